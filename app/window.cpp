@@ -1,0 +1,97 @@
+// Window set-up and teardown: the only way in (create) and out (close).
+#include <X11/Xatom.h>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "app/win.h"
+
+Atom del_atom;
+XSizeHints size_hints;
+
+// The window title is the product's web address.
+static const char WINDOW_TITLE[] = "https://tenace.games";
+
+int Win::create(int width)
+{
+    win_w = 790;
+    win_h = 530;
+
+    display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        fwrite("Failed to open display\n", 1, 23, stderr);
+        return 0;
+    }
+
+    screen = DefaultScreen(display);
+    depth = DefaultDepth(display, screen);
+    cmap = DefaultColormap(display, screen);
+    Window root = RootWindow(display, screen);
+
+    if (DisplayWidth(display, screen) <= 789 || DisplayHeight(display, screen) <= 529 || width == 640) {
+        win_w = 630;
+        win_h = 430;
+    }
+    lay_w = win_w;
+    lay_h = win_h;
+
+    unsigned long black = BlackPixel(display, screen);
+    window = XCreateSimpleWindow(display, root, 10, 10, win_w, win_h, 5, black, black);
+
+    XSetWindowColormap(display, window, cmap);
+    private_colormap();
+
+    gc = XCreateGC(display, window, 0, nullptr);
+    gc_copy = XCreateGC(display, window, 0, nullptr);
+
+    size_hints.flags = PSize | PMinSize | PMaxSize;
+    size_hints.min_width = size_hints.max_width = win_w;
+    size_hints.min_height = size_hints.max_height = win_h;
+
+    XSetStandardProperties(display, window, WINDOW_TITLE, "window", None, nullptr, 0, &size_hints);
+    XSelectInput(display, window, KeyPressMask | ButtonPressMask | ButtonReleaseMask | ExposureMask);
+
+    del_atom = XInternAtom(display, "WM_DELETE_WINDOW", True);
+    if (del_atom != 0)
+        XSetWMProtocols(display, window, &del_atom, 1);
+
+    XMapWindow(display, window);
+
+    backbuf = XCreatePixmap(display, window, 790, 530, depth);
+
+    font14 = XLoadQueryFont(display, "-*-helvetica-bold-r-*-*-14-*-*-*-*-*-iso8859-*");
+    font18 = XLoadQueryFont(display, "-*-helvetica-bold-r-*-*-18-*-*-*-*-*-iso8859-*");
+    font24 = XLoadQueryFont(display, "-*-helvetica-bold-r-*-*-24-*-*-*-*-*-iso8859-*");
+    if (font14 == nullptr)
+        font14 = XLoadQueryFont(display, "9x15");
+    if (font14 == nullptr)
+        font14 = XLoadQueryFont(display, "fixed");
+    char_w = line_u = font14 ? XTextWidth(font14, "X", 1) : 0;
+
+    hand_no = 1;
+    mode = MODE_BID;
+
+    // Settings defaults: every convention on for both sides except Jacoby.
+    static const unsigned char conv_defaults[12] = {1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 1, 1};
+    memcpy(conv_on, conv_defaults, sizeof conv_on);
+    show_hcp = 1;
+    show_qts = 1;
+    show_west = show_north = show_east = 0;
+    bid_rate = 1;
+    cfg_spare1 = cfg_spare2 = 0;
+    animation = ANIMATION_OFF;
+    cfg_spare3 = 0;
+
+    anim_tick = 0;
+    anim_period = 1;
+
+    load_settings();
+    return 1;
+}
+
+void Win::close()
+{
+    save_settings();
+    XCloseDisplay(display);
+    exit(0);
+}

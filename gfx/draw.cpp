@@ -1,0 +1,142 @@
+// The drawing layer: back buffer, rectangles, text and the nearest-colour
+// lookup in a fixed palette of 253 allocated colours.
+#include <X11/Xcms.h>
+
+#include <cstring>
+
+#include "app/win.h"
+
+unsigned long Win::get_color(const char* spec)
+{
+    XColor parsed;
+    XParseColor(display, cmap, spec, &parsed);
+    unsigned long best = (unsigned long)-1;
+    double best_d = 196608.0;
+    for (int i = 0; i < 256; i++) {
+        double dr = (palette[i].red - (int)parsed.red) / 256.0;
+        double dg = (palette[i].green - (int)parsed.green) / 256.0;
+        double db = (palette[i].blue - (int)parsed.blue) / 256.0;
+        double d = dr * dr + dg * dg + db * db;
+        if (d < best_d) {
+            best = palette[i].pixel;
+            best_d = d;
+            if (d == 0.0)
+                break;
+        }
+    }
+    return best;
+}
+
+void Win::alloc_color(int index, int red, int green, int blue)
+{
+    XColor c;
+    c.red = (unsigned short)red;
+    c.green = (unsigned short)green;
+    c.blue = (unsigned short)blue;
+    c.flags = DoRed | DoGreen | DoBlue;
+    if (XAllocColor(display, cmap, &c)) {
+        palette[index].pixel = c.pixel;
+        return;
+    }
+    if (cmap != DefaultColormap(display, screen))
+        return;
+    // Set up Xlib's colour management for the screen first: doing it inside
+    // XCopyColormapAndFree takes the display lock twice and hangs.
+    XcmsDefaultCCC(display, screen);
+    cmap = XCopyColormapAndFree(display, cmap);
+    XSetWindowColormap(display, window, cmap);
+    c.red = (unsigned short)red;
+    c.green = (unsigned short)green;
+    c.blue = (unsigned short)blue;
+    c.flags = DoRed | DoGreen | DoBlue;
+    if (XAllocColor(display, cmap, &c))
+        palette[index].pixel = c.pixel;
+}
+
+static void set_entry(PaletteEntry& e, int r, int g, int b)
+{
+    e.red = r;
+    e.green = g;
+    e.blue = b;
+}
+
+void Win::private_colormap()
+{
+    for (int i = 0; i < 256; i++)
+        palette[i].pixel = 0;
+
+    // A 5 x 5 x 5 colour cube: levels 65535, 49151, 32767, 16383, 0.
+    auto cube = [](int n) { int v = 65535 - 16384 * n; return v < 0 ? 0 : v; };
+    for (int i = 0; i < 5; i++)
+        for (int j = 0; j < 5; j++)
+            for (int k = 0; k < 5; k++) {
+                int e = 25 * i + 5 * j + k;
+                set_entry(palette[e], cube(i), cube(j), cube(k));
+                alloc_color(e, palette[e].red, palette[e].green, palette[e].blue);
+            }
+
+    // Two finer 4 x 4 x 4 grids, interleaved.
+    for (int i = 0; i < 4; i++)
+        for (int j = 0; j < 4; j++)
+            for (int k = 0; k < 4; k++) {
+                int m = 16 * i + 4 * j + k;
+                int a = 125 + 2 * m, b = 126 + 2 * m;
+                set_entry(palette[a], 60415 - 16384 * i, 60415 - 16384 * j, 60415 - 16384 * k);
+                alloc_color(a, palette[a].red, palette[a].green, palette[a].blue);
+                set_entry(palette[b], 55295 - 16384 * i, 55295 - 16384 * j, 55295 - 16384 * k);
+                alloc_color(b, palette[b].red, palette[b].green, palette[b].blue);
+            }
+}
+
+void Win::FillRectangle(int x, int y, int width, int height, const char* colour)
+{
+    XSetForeground(display, gc, get_color(colour));
+    XFillRectangle(display, backbuf, gc, x, y, width, height);
+}
+
+void Win::DrawRectangle(int x, int y, int width, int height, const char* colour)
+{
+    XSetForeground(display, gc, get_color(colour));
+    XDrawRectangle(display, backbuf, gc, x, y, width, height);
+}
+
+// Draws text in a font with its top at y, centred on x when asked.
+static void draw_string(Win* w, Drawable target, XFontStruct* font, int x, int y, const char* text,
+                        const char* colour, bool centre)
+{
+    XSetForeground(w->display, w->gc, w->get_color(colour));
+    if (font == nullptr)
+        return;
+    XSetFont(w->display, w->gc, font->fid);
+    int len = (int)strlen(text);
+    if (centre) {
+        int width = XTextWidth(w->font14, text, len);
+        if (width > 0)
+            x -= width / 2;
+    }
+    XDrawString(w->display, target, w->gc, x, y + font->ascent, text, len);
+}
+
+void Win::TextOut(int x, int y, const char* text, const char* colour)
+{
+    draw_string(this, backbuf, font14, x, y, text, colour, true);
+}
+
+void Win::TextOu2(int x, int y, const char* text, const char* colour)
+{
+    draw_string(this, window, font14, x, y, text, colour, true);
+}
+
+void Win::DrawText(int x, int y, const char* text, const char* colour, int size)
+{
+    XFontStruct* font = size == FONT_14 ? font14 : size == FONT_18 ? font18 : font24;
+    draw_string(this, backbuf, font, x, y, text, colour, false);
+}
+
+void Win::DrawWindow()
+{
+    XSetFillStyle(display, gc_copy, FillTiled);
+    XSetTile(display, gc_copy, backbuf);
+    XSetTSOrigin(display, gc_copy, 0, 0);
+    XFillRectangle(display, window, gc_copy, 0, 0, 790, 530);
+}

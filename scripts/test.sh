@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Builds the game and runs every test on a private Xvfb, once in a normal build
+# and once with AddressSanitizer and UndefinedBehaviorSanitizer.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+. scripts/deps.sh
+need_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" || exit 1
+
+jobs=$(nproc)
+build() {  # dir, extra cmake flags...
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null &&
+        cmake --build "$dir" -j"$jobs" 2>&1 | grep -E "warning|error|Error" 
+    [ "${PIPESTATUS[0]}" -eq 0 ]
+}
+build build || { echo "build failed"; exit 1; }
+build build-asan -DTENACE_SANITIZE=ON || { echo "sanitizer build failed"; exit 1; }
+
+# The X server: a free display, fixed fonts, atoms kept across clients.
+fontpath=/usr/share/fonts/X11/misc,/usr/share/fonts/X11/75dpi/:unscaled,/usr/share/fonts/X11/100dpi/:unscaled
+dispfile=$(mktemp)
+Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp -noreset -fp "$fontpath" 5>"$dispfile" </dev/null >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; rm -f "$dispfile"' EXIT
+for _ in $(seq 100); do [ -s "$dispfile" ] && break; sleep 0.1; done
+[ -s "$dispfile" ] || { echo "Xvfb did not start"; exit 1; }
+export DISPLAY=":$(head -n1 "$dispfile")"
+build/tests/wm_close --intern   # as a window manager would
+
+passed=0
+failed=0
+for dir in build build-asan; do
+    echo "== tests in $dir"
+    log=$(mktemp)
+    ASAN_OPTIONS=detect_leaks=0 ctest --test-dir "$dir" -j"$jobs" --output-on-failure --timeout 600 2>&1 >"$log"
+    grep -vE "^ +Start +[0-9]+:|^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed" "$log"
+    line=$(grep -E "tests passed, [0-9]+ tests failed out of [0-9]+" "$log" | tail -n1)
+    if [ -z "$line" ]; then
+        failed=$((failed + 1))
+    else
+        total=$(echo "$line" | sed -E 's/.*out of ([0-9]+).*/\1/')
+        bad=$(echo "$line" | sed -E 's/.* ([0-9]+) tests failed.*/\1/')
+        passed=$((passed + total - bad))
+        failed=$((failed + bad))
+    fi
+    rm -f "$log"
+done
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -1,0 +1,364 @@
+// The application shell: window size, settings file, close request, exit
+// status, and the tick.
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+#include "tests/harness.h"  // first: it brings GoogleTest in before Xlib's macros
+
+#include "app/main_loop.h"
+
+namespace {
+
+const std::vector<unsigned char> DEFAULT_SETTINGS = {
+    1, 1, 1, 1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0,  // switches, pad
+    0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,              // West, North, East hidden
+    1, 0, 0, 0,                                      // bid pause 1
+    0, 0, 0, 0, 0, 0, 0, 0,                          // spares
+    2, 0, 0, 0,                                      // animation off
+    0, 0, 0, 0};
+
+// Runs the real binary once in dir on display and closes it like a window
+// manager; returns the exit status and standard error.
+RunResult run_and_close(const std::string& display, const std::string& dir,
+                        const std::vector<std::string>& args = {}, bool as_nobody = false,
+                        int* width = nullptr, int* height = nullptr)
+{
+    GameProcess game(display, dir, args, as_nobody);
+    Window win = game.find_window();
+    EXPECT_NE(win, 0u) << "the game's window did not appear";
+    if (win == 0)
+        return RunResult();
+    if (width || height) {
+        Display* d = XOpenDisplay(display.c_str());
+        XWindowAttributes at;
+        XGetWindowAttributes(d, win, &at);
+        if (width)
+            *width = at.width;
+        if (height)
+            *height = at.height;
+        XCloseDisplay(d);
+    }
+    game.close_window(win);
+    return game.wait();
+}
+
+struct SizeCase {
+    const char* screen;
+    std::vector<std::string> args;
+    int w, h;
+};
+
+class WindowSize : public ::testing::TestWithParam<SizeCase> {};
+
+TEST_P(WindowSize, FollowsScreenAndArgument)
+{
+    const SizeCase& c = GetParam();
+    XvfbServer x(c.screen);
+    ASSERT_TRUE(x.ok());
+    ScratchDir dir;
+    int width = 0, height = 0;
+    RunResult r = run_and_close(x.name(), dir.path(), c.args, false, &width, &height);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(width, c.w);
+    EXPECT_EQ(height, c.h);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, WindowSize,
+    ::testing::Values(SizeCase{"1024x768x24", {}, 790, 530}, SizeCase{"790x530x24", {}, 790, 530},
+                      SizeCase{"789x768x24", {}, 630, 430}, SizeCase{"1024x529x24", {}, 630, 430},
+                      SizeCase{"1024x768x24", {"6"}, 630, 430}, SizeCase{"1024x768x24", {"600"}, 630, 430},
+                      SizeCase{"1024x768x24", {"6x"}, 630, 430}, SizeCase{"1024x768x24", {"7"}, 790, 530},
+                      SizeCase{"1024x768x24", {"790", "6"}, 790, 530}),
+    [](const ::testing::TestParamInfo<SizeCase>& info) { return "case" + std::to_string(info.index); });
+
+TEST(BackBuffer, IsFullSizeEvenOnTheSmallWindow)
+{
+    for (const char* screen : {"1024x768x24", "700x500x24"}) {
+        XvfbServer x(screen);
+        ASSERT_TRUE(x.ok());
+        DisplayScope scope(x.name());
+        ScratchDir dir;
+        Win* w = new Win();
+        ASSERT_NE(w->create(790), 0);
+        Window root;
+        int gx, gy;
+        unsigned gw, gh, border, depth;
+        XGetGeometry(w->display, w->backbuf, &root, &gx, &gy, &gw, &gh, &border, &depth);
+        EXPECT_EQ(gw, 790u) << screen;
+        EXPECT_EQ(gh, 530u) << screen;
+        EXPECT_EQ((int)depth, w->depth);
+        EXPECT_EQ(w->lay_w, w->win_w);
+        EXPECT_EQ(w->lay_h, w->win_h);
+        XCloseDisplay(w->display);
+        delete w;
+    }
+}
+
+TEST(Window, HasFixedSizeHintsTitleAndProtocol)
+{
+    ScratchDir dir;
+    Win* w = new Win();
+    ASSERT_NE(w->create(790), 0);
+    XSizeHints hints;
+    long supplied;
+    ASSERT_TRUE(XGetWMNormalHints(w->display, w->window, &hints, &supplied));
+    EXPECT_EQ(hints.flags & (PMinSize | PMaxSize), PMinSize | PMaxSize);
+    EXPECT_EQ(hints.min_width, 790);
+    EXPECT_EQ(hints.max_width, 790);
+    EXPECT_EQ(hints.min_height, 530);
+    EXPECT_EQ(hints.max_height, 530);
+    char* name = nullptr;
+    ASSERT_TRUE(XFetchName(w->display, w->window, &name));
+    EXPECT_STREQ(name, "https://tenace.games");
+    XFree(name);
+    char* icon = nullptr;
+    ASSERT_TRUE(XGetIconName(w->display, w->window, &icon));
+    EXPECT_STREQ(icon, "window");
+    XFree(icon);
+    Atom* protocols = nullptr;
+    int count = 0;
+    ASSERT_NE(del_atom, 0u) << "the harness interns WM_DELETE_WINDOW";
+    ASSERT_TRUE(XGetWMProtocols(w->display, w->window, &protocols, &count));
+    ASSERT_EQ(count, 1);
+    EXPECT_EQ(protocols[0], del_atom);
+    XFree(protocols);
+    XWindowAttributes at;
+    XGetWindowAttributes(w->display, w->window, &at);
+    EXPECT_EQ(at.border_width, 5);
+    EXPECT_EQ(at.your_event_mask, 0x800D);
+    XCloseDisplay(w->display);
+    delete w;
+}
+
+// ---- the settings file, through the real binary ----
+
+class SettingsFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(x.ok());
+        cfg = dir.file("vdm.cfg");
+    }
+    XvfbServer x;
+    ScratchDir dir;
+    std::string cfg;
+};
+
+TEST_F(SettingsFile, FirstStartWritesTheDefaults)
+{
+    RunResult r = run_and_close(x.name(), dir.path());
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(read_file(cfg), DEFAULT_SETTINGS);
+    struct stat st;
+    ASSERT_EQ(stat(cfg.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST_F(SettingsFile, ShortFileZeroesTheMissingFields)
+{
+    std::vector<unsigned char> shortfile = {0, 1, 0, 1, 1, 1, 0, 0, 1, 0, 1, 0, 0, 1};
+    write_file(cfg, shortfile);
+    EXPECT_EQ(run_and_close(x.name(), dir.path()).status, 0);
+    std::vector<unsigned char> expect = shortfile;
+    expect.resize(48, 0);
+    EXPECT_EQ(read_file(cfg), expect);
+}
+
+TEST_F(SettingsFile, EmptyFileTurnsEverythingOff)
+{
+    write_file(cfg, {});
+    EXPECT_EQ(run_and_close(x.name(), dir.path()).status, 0);
+    EXPECT_EQ(read_file(cfg), std::vector<unsigned char>(48, 0));
+}
+
+TEST_F(SettingsFile, LongFileIsCutToTheRecord)
+{
+    std::vector<unsigned char> longfile(60);
+    for (int i = 0; i < 60; i++)
+        longfile[i] = (unsigned char)(i * 7 + 3);
+    write_file(cfg, longfile);
+    EXPECT_EQ(run_and_close(x.name(), dir.path()).status, 0);
+    EXPECT_EQ(read_file(cfg), std::vector<unsigned char>(longfile.begin(), longfile.begin() + 48));
+}
+
+TEST_F(SettingsFile, TwoRunsKeepEveryByteIncludingThePad)
+{
+    std::vector<unsigned char> file = DEFAULT_SETTINGS;
+    file[14] = 0xA5;
+    file[15] = 0x5A;
+    file[28] = 4;     // bid pause
+    file[40] = 0;     // cards fly
+    file[45] = 0x7F;  // spare integer
+    write_file(cfg, file);
+    EXPECT_EQ(run_and_close(x.name(), dir.path()).status, 0);
+    EXPECT_EQ(read_file(cfg), file);
+    EXPECT_EQ(run_and_close(x.name(), dir.path()).status, 0);
+    EXPECT_EQ(read_file(cfg), file);
+}
+
+TEST_F(SettingsFile, UnwritableDirectoryStillExitsZero)
+{
+    ASSERT_EQ(chmod(dir.path().c_str(), 0555), 0);
+    RunResult r = run_and_close(x.name(), dir.path(), {}, true);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(access(cfg.c_str(), F_OK), -1) << "nothing may be written";
+    chmod(dir.path().c_str(), 0755);
+}
+
+TEST(SettingsMirror, LoadedFileReachesTheMembers)
+{
+    ScratchDir dir;
+    std::vector<unsigned char> file = DEFAULT_SETTINGS;
+    file[4] = 1;   // Jacoby for North-South
+    file[12] = 0;  // no HCP display
+    file[20] = 1;  // North face up
+    file[28] = 3;  // bid pause
+    file[40] = 0;  // cards fly
+    write_file("vdm.cfg", file);
+    Win* w = new Win();
+    ASSERT_NE(w->create(790), 0);
+    EXPECT_EQ(w->conv_on[CONV_JACOBY][0], 1);
+    EXPECT_EQ(w->conv_on[CONV_JACOBY][1], 0);
+    EXPECT_EQ(w->conv_on[CONV_GERBER][1], 1);
+    EXPECT_EQ(w->show_hcp, 0);
+    EXPECT_EQ(w->show_qts, 1);
+    EXPECT_EQ(w->show_north, 1);
+    EXPECT_EQ(w->show_west, 0);
+    EXPECT_EQ(w->bid_rate, 3);
+    EXPECT_EQ(w->animation, 0);
+    EXPECT_EQ(w->mode, MODE_BID);
+    EXPECT_EQ(w->hand_no, 1);
+    EXPECT_EQ(w->anim_period, 1);
+    XCloseDisplay(w->display);
+    delete w;
+}
+
+// ---- exit paths ----
+
+TEST(NoDisplay, PrintsTheMessageAndExitsOne)
+{
+    ScratchDir dir;
+    for (std::string display : {std::string(), std::string(":4711")}) {
+        GameProcess game(display, dir.path());
+        RunResult r = game.wait();
+        EXPECT_EQ(r.status, 1) << display;
+        EXPECT_EQ(r.err, "Failed to open display\n") << display;
+    }
+    EXPECT_EQ(access("vdm.cfg", F_OK), -1) << "the settings file is not touched";
+}
+
+using CloseRequest = GameTest;
+
+TEST_F(CloseRequest, OtherClientMessageDoesNothing)
+{
+    client_message((long)del_atom + 1);
+    client_message(0);
+    EXPECT_EQ(access("vdm.cfg", F_OK), -1);
+    EXPECT_EQ(w->mode, MODE_BID);
+}
+
+TEST_F(CloseRequest, DeleteMessageWritesSettingsAndExitsZero)
+{
+    ASSERT_NE(del_atom, 0u);
+    EXPECT_EXIT(
+        {
+            Win* own = new Win();
+            own->create(790);
+            XEvent ev;
+            memset(&ev, 0, sizeof ev);
+            ev.xclient.type = ClientMessage;
+            ev.xclient.format = 32;
+            ev.xclient.data.l[0] = (long)del_atom;
+            own->process_event(ev);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(read_file("vdm.cfg"), DEFAULT_SETTINGS);
+}
+
+// ---- the tick ----
+
+long micros_since(std::chrono::steady_clock::time_point t)
+{
+    return (long)std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t)
+        .count();
+}
+
+TEST_F(GameTest, DelayReturnsTheRequestClampedAtZero)
+{
+    struct Case {
+        int request, result;
+        long min_us, max_us;
+    };
+    for (Case c : {Case{0, 0, 0, 1000}, Case{-5, 0, 0, 1000}, Case{1500, 1500, 1500, 50000}}) {
+        auto t = std::chrono::steady_clock::now();
+        EXPECT_EQ(w->delay(c.request), c.result);
+        long took = micros_since(t);
+        EXPECT_GE(took, c.min_us) << c.request;
+        EXPECT_LE(took, c.max_us) << c.request;
+    }
+}
+
+TEST_F(GameTest, Delay2PausesHalfSeconds)
+{
+    auto t = std::chrono::steady_clock::now();
+    w->delay2(0);
+    EXPECT_LT(micros_since(t), 10000);
+    t = std::chrono::steady_clock::now();
+    w->delay2(1);
+    long took = micros_since(t);
+    EXPECT_GE(took, 500000);
+    EXPECT_LT(took, 900000);
+}
+
+// A Main whose constructor found no display; the test then gives its game a
+// window and runs ticks by hand.
+Main* idle_main()
+{
+    const char* display = getenv("DISPLAY");
+    std::string saved = display ? display : "";
+    unsetenv("DISPLAY");
+    static char arg0[] = "tenace";
+    char* argv[] = {arg0, nullptr};
+    testing::internal::CaptureStderr();
+    Main* m = new Main(1, argv);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "Failed to open display\n");
+    setenv("DISPLAY", saved.c_str(), 1);
+    return m;
+}
+
+TEST(Tick, AnOverrunIsNotCarried)
+{
+    ScratchDir dir;
+    Main* m = idle_main();
+    ASSERT_EQ(m->win.display, nullptr);
+    ASSERT_NE(m->win.create(790), 0);
+    gettimeofday(&m->last, nullptr);
+    m->carry = 0;
+
+    // A tick that follows a quick one sleeps nearly the whole 2 ms.
+    m->tick();
+    EXPECT_GT(m->carry, 1000);
+    EXPECT_LE(m->carry, 2000);
+
+    // Work of 5 ms after a tick: the next tick asks for a negative sleep.
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    auto t = std::chrono::steady_clock::now();
+    m->tick();
+    EXPECT_EQ(m->carry, 0);
+    EXPECT_LT(micros_since(t), 1000) << "the tick after an overrun does not sleep";
+
+    // The tick after it is measured afresh and sleeps again.
+    m->tick();
+    EXPECT_GT(m->carry, 1000);
+    XCloseDisplay(m->win.display);
+    delete m;
+}
+
+}  // namespace
