@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Measures start-up and idle CPU use of the game under one Xvfb, each beside a
+# minimal program of its own. Needs the packages of scripts/test.sh.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DTENACE_TESTS=ON -DTENACE_BENCH=ON >/dev/null
+cmake --build build-bench -j"$(nproc)" >/dev/null
+
+fontpath=/usr/share/fonts/X11/misc,/usr/share/fonts/X11/75dpi/:unscaled,/usr/share/fonts/X11/100dpi/:unscaled
+dispfile=$(mktemp)
+Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp -noreset -fp "$fontpath" 5>"$dispfile" </dev/null >/dev/null 2>&1 &
+xvfb=$!
+work=$(mktemp -d)
+trap 'kill $xvfb 2>/dev/null; rm -rf "$dispfile" "$work"' EXIT
+for _ in $(seq 100); do [ -s "$dispfile" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$dispfile")"
+build-bench/tests/wm_close --intern
+
+build-bench/bench/bench_startup 21
+
+# CPU time (user + system clock ticks) of a process between seconds 1 and 1 + span.
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+idle_cpu() {  # command...
+    "$@" >/dev/null 2>&1 &
+    local pid=$!
+    sleep 1
+    local a b
+    a=$(cpu_ticks $pid)
+    sleep 10
+    b=$(cpu_ticks $pid)
+    kill $pid
+    wait $pid 2>/dev/null || true
+    echo $((b - a))
+}
+hz=$(getconf CLK_TCK)
+game=$(cd "$work" && idle_cpu "$OLDPWD/build-bench/tenace")
+bare=$(idle_cpu build-bench/bench/bench_bare_tick)
+awk -v g="$game" -v b="$bare" -v hz="$hz" 'BEGIN {
+    printf "idle CPU over 10 s: game %.0f ms, bare 2 ms tick loop %.0f ms, ratio %.2f\n", g * 1000 / hz, b * 1000 / hz, (b > 0 ? g / b : 0) }'
