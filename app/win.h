@@ -8,6 +8,10 @@
 #include <X11/Xutil.h>
 #include <cstdint>
 
+#include "deal/codes.h"
+#include "deal/deal.h"
+#include "play/play_state.h"
+
 // ---- Application shell: screen modes and end-of-step markers ----
 
 // The screen and input state. Dispatch tests ranges (auction <= 99, card entry
@@ -132,12 +136,63 @@ public:
     // ---- Graphics: sprite sheets and images ----
 
     // ---- Deal and hand model: letter tables, hand tables, deck and deal ----
+    // Letter tables, filled by create and constant afterwards.
+    int level_limit[6];   // per Strain, the level character one below game
+    char suit_chars[6];   // "SHDCN": strain letter at [Strain]
+    char level_chars[9];  // "1234567N": level character of level L at [L - 1]
+    char rank_chars[15];  // "023456789TJQKA": rank character at [rank - 1]
+    char rank_keys[14];   // "23456789TJQKA": key naming a rank at [rank - 2]
+    // Hand tables of the current deal.
+    int hand[4][4][15];              // [Seat][Suit][rank]: rank while held, else 0
+    int suit_count[4][4];            // [Seat][Suit]: cards held in the suit
+    int suit_count_saved[4][4];      // suit_count as dealt
+    int hcp[4];                      // high-card points of each seat as dealt
+    int shape[4];                    // suit lengths of the seat in to_call
+    int longest_suit;                // Strain: longest suit of that seat, or the strain to bid
+    int second_suit;                 // Suit: its second-longest suit
+    int honour_points;               // honour points of that seat in one suit
+    int hand_saved[4][4][15];        // hand as dealt
+    int qt2;                         // South's quick tricks as dealt, in half tricks
+    // Deck and deal.
+    int dealer;          // Seat that deals and calls first
+    int deal_mode;       // DealMode of the next deal
+    int hcp_deal_mode;   // 0, or redeal until a hand has hcp_target points
+    int hcp_target;
+    DeckCard deck[52];   // the pack; seat p gets positions 13p .. 13p + 12
+    DeckCard deck_tmp[13];  // one seat's block while blocks are moved
+    int boost_mode;      // BOOST_HONOURS, or 0
+    int boost_count;     // boosted hands dealt since the last shuffle, 0..3
+    // Evaluation of the seat in to_call.
+    int partner_seat;  // Seat: partner of the evaluated seat
+    int pair_points;   // its high-card points plus its partner's
+    int saved_len;     // work value of l49400
 
     // ---- Auction: record, summary and validation ----
 
     // ---- Computer bidding: dispatcher, deciders and their state ----
 
     // ---- Play: contract and trick state ----
+    int played[4][14];     // [Suit][rank - 2]: 1 once the card has been played
+    int trick_no;          // trick in progress, 1..13; 0 before the play
+    int declarer;          // Seat
+    int leader;            // Seat that leads the current trick
+    int to_play;           // Seat whose card is being chosen
+    int third_hand;        // Seat playing the third card (the leader's partner)
+    int dummy;             // Seat: the declarer's partner
+    int second_hand;       // Seat playing the second card
+    int trump_contract;    // 1 with a trump suit, 0 at no trump
+    int fourth_hand;       // Seat playing the fourth card
+    int ns_tricks;         // tricks won by North-South
+    int ew_tricks;         // tricks won by East-West (read with ns_tricks as a pair by side)
+    int doubled;           // Doubled
+    int trumps;            // Strain of the contract
+    int cards_in_trick;    // position 1..4 of the card being chosen; 0 between tricks
+    int trick_suit[5];     // suit of the card at position 1..4; [1] is the suit led
+    int trick_rank[5];     // rank of the card at position 1..4
+    int dummy_seat;        // Seat playing second to the opening lead (dummy)
+    int contract_idx;      // flat index into bid of the contract's level character
+    TrickRecord history[14];  // [trick 1..13]: leader and suit led; [0] unused
+    int table_card[4][3];  // [Seat]: last card played, [0] rank character, [1] suit
 
     // ---- Play: trick cycle, following suit, play when void ----
 
@@ -169,6 +224,17 @@ public:
     // ---- Sprite sheets, sprite blits and glyphs ----
 
     // ---- Deal and hand model routines ----
+    void cardst();   // suit letter in key_char to Suit in rank_idx
+    void l49000();   // strain character in n to Strain in n
+    void indeal();   // the sorted pack, the generator and the first dealer
+    void deal();     // clears the previous hand and deals the next
+    void combpt();   // pair_points of to_call and partner_seat
+    void cksuit2();  // honour_points of to_call in suit n
+    void zerone();   // suit_param 2 when shape has a void or a singleton
+    void reverse();  // of two equal suits of 4 or 5 cards, the lower first
+    void addone();   // next seat after n
+    void bsort0();   // n = index of the longest entry of shape
+    void l49400();   // shape, longest and second suit of to_call
 
     // ---- Auction record and validation routines ----
 

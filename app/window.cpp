@@ -82,10 +82,21 @@ int Win::create(int width)
     animation = ANIMATION_OFF;
     cfg_spare3 = 0;
 
+    // Letter tables of the codes, each with its terminating zero.
+    static const int level_limit_init[6] = {'3', '3', '4', '4', '2', 0};
+    memcpy(level_limit, level_limit_init, sizeof level_limit);
+    memcpy(suit_chars, "SHDCN", sizeof suit_chars);
+    memcpy(level_chars, "1234567N", sizeof level_chars);
+    memcpy(rank_chars, "023456789TJQKA", sizeof rank_chars);
+    memcpy(rank_keys, "23456789TJQKA", sizeof rank_keys);
+
     anim_tick = 0;
     anim_period = 1;
 
     load_settings();
+
+    indeal();
+    deal();
     return 1;
 }
 

@@ -1,0 +1,169 @@
+// The pack, the shuffle and the deal of every hand, with the hand tables
+// derived from it.
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "app/win.h"
+
+// Once at start-up: the sorted pack, the generator and the first dealer.
+void Win::indeal()
+{
+    for (int s = 1; s <= 4; s++)
+        for (int r = 2; r <= 14; r++) {
+            deck[13 * (s - 1) + (r - 2)].suit = s;
+            deck[13 * (s - 1) + (r - 2)].rank = r;
+        }
+    srand(time(nullptr));
+    deal_mode = DEAL_SHUFFLE;
+    hcp_deal_mode = 0;
+    hcp_target = 0;
+    dealer = rand() & 3;
+}
+
+// Swaps the 13-card blocks of seats a and b in the deck.
+static void swap_blocks(DeckCard* deck, DeckCard* tmp, int a, int b)
+{
+    memcpy(tmp, deck + 13 * a, 13 * sizeof(DeckCard));
+    memcpy(deck + 13 * a, deck + 13 * b, 13 * sizeof(DeckCard));
+    memcpy(deck + 13 * b, tmp, 13 * sizeof(DeckCard));
+}
+
+// Half tricks of one suit: AK 4, AQ 3, A 2, KQ 2, K 1.
+static int quick_tricks(const int* row)
+{
+    bool ace = row[RANK_ACE] != 0, king = row[RANK_KING] != 0, queen = row[RANK_QUEEN] != 0;
+    if (ace && king)
+        return 4;
+    if (ace && queen)
+        return 3;
+    if (ace)
+        return 2;
+    if (king && queen)
+        return 2;
+    if (king)
+        return 1;
+    return 0;
+}
+
+// Makes the next hand: clears what belongs to the previous one, makes the
+// card order by deal_mode, deals and counts, applies the HCP search when
+// asked, keeps copies of the dealt hands and starts the auction.
+void Win::deal()
+{
+    for (;;) {
+        // The previous hand: hand tables, contract and trick.
+        memset(hand, 0, sizeof hand);
+        memset(suit_count, 0, sizeof suit_count);
+        memset(hcp, 0, sizeof hcp);
+        trick_no = 0;
+        declarer = leader = to_play = 0;
+        second_hand = third_hand = fourth_hand = dummy = 0;
+        trump_contract = 0;
+        ns_tricks = ew_tricks = 0;
+        doubled = DBL_NONE;
+        trumps = 0;
+        contract_idx = 0;
+        cards_in_trick = 0;
+        memset(played, 0, sizeof played);
+
+        // The card order.
+        if (deal_mode == DEAL_REPLAY) {
+            // the same order again
+        } else if (deal_mode == DEAL_REVOLVE) {
+            // East's block to South, South's to West, West's to North,
+            // North's to East.
+            memcpy(deck_tmp, deck + 13 * SEAT_EAST, sizeof deck_tmp);
+            memmove(deck + 13, deck, 39 * sizeof(DeckCard));
+            memcpy(deck, deck_tmp, sizeof deck_tmp);
+            deal_mode = DEAL_SHUFFLE;
+        } else {
+            bool shuffle = true;
+            if (boost_mode == BOOST_HONOURS) {
+                // Small cards of South's block (and the first of West's) are
+                // swapped with random cards further on.
+                for (int i = 0; i <= 13; i++) {
+                    if (deck[i].rank > 10)
+                        continue;
+                    int j;
+                    do
+                        j = rand() & 63;
+                    while (j < 14 || j > 51);
+                    DeckCard c = deck[i];
+                    deck[i] = deck[j];
+                    deck[j] = c;
+                }
+                boost_count += 1;
+                if (boost_count <= 3)
+                    shuffle = false;
+                else
+                    boost_count = 0;
+            }
+            if (shuffle) {
+                srand(time(nullptr));
+                for (int i = 0; i < 52; i++) {
+                    int j;
+                    do
+                        j = rand() & 63;
+                    while (j > 51 || j == i);
+                    DeckCard c = deck[i];
+                    deck[i] = deck[j];
+                    deck[j] = c;
+                }
+            }
+        }
+
+        // Deal and count.
+        for (int p = 0; p < 4; p++)
+            for (int k = 0; k < 13; k++) {
+                const DeckCard& c = deck[13 * p + k];
+                hand[p][c.suit - 1][c.rank] = c.rank;
+                if (c.rank > 10)
+                    hcp[p] += c.rank - 10;
+            }
+        for (int p = 0; p < 4; p++)
+            for (int s = 0; s < 4; s++)
+                for (int r = 2; r <= 14; r++)
+                    if (hand[p][s][r] != 0)
+                        suit_count[p][s] += 1;
+
+        if (hcp_deal_mode == 0)
+            break;
+        // The HCP search: redeal until some hand has the target, and give
+        // that hand to South.
+        if (hcp_deal_mode == HCP_DEAL_NO_SHORT) {
+            bool short_suit = false;
+            for (int p = 0; p < 4; p++)
+                for (int s = 0; s < 4; s++)
+                    if (suit_count[p][s] <= 1)
+                        short_suit = true;
+            if (short_suit)
+                continue;
+        }
+        if (hcp[SEAT_SOUTH] == hcp_target)
+            break;
+        int p = SEAT_WEST;
+        while (p <= SEAT_EAST && hcp[p] != hcp_target)
+            p++;
+        if (p <= SEAT_EAST) {
+            swap_blocks(deck, deck_tmp, SEAT_SOUTH, p);
+            deal_mode = DEAL_REPLAY;
+        }
+    }
+
+    // The hands as dealt, restored after the play.
+    memcpy(suit_count_saved, suit_count, sizeof suit_count);
+    memcpy(hand_saved, hand, sizeof hand);
+
+    qt2 = 0;
+    for (int s = 0; s < 4; s++)
+        qt2 += quick_tricks(hand[SEAT_SOUTH][s]);
+
+    hcp_deal_mode = 0;
+    deal_mode = DEAL_SHUFFLE;
+    boost_mode = 0;
+
+    // The auction starts with the dealer.
+    mode = MODE_BID;
+    phase = PHASE_NONE;
+}
