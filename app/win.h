@@ -11,6 +11,7 @@
 #include "deal/codes.h"
 #include "deal/deal.h"
 #include "play/play_state.h"
+#include "bidding/bidding.h"
 
 // ---- Application shell: screen modes and end-of-step markers ----
 
@@ -170,6 +171,17 @@ public:
     // ---- Auction: record, summary and validation ----
 
     // ---- Computer bidding: dispatcher, deciders and their state ----
+    int scan_slot;  // call number under look in the auction scan of bids
+    // replies: the partner's last call (its entry in bid, level, strain code)
+    int resp_call_idx, resp_partner_level, resp_partner_strain;
+    // The computer's own 4NT ask, kept across calls.
+    int bw_phase;      // BlackwoodPhase
+    int bw_next_seat;  // seat whose call continues the sequence
+    int bw_suit;       // agreed strain at the ask; the pair's aces at the decision
+    int bw_asker;      // seat of the latest call of the sequence (0 when North asked)
+    // l5570: the partner's last call (entry in bid), strain codes of earlier calls
+    int rebid_call_idx, rebid_partner_strain, rebid_own_strain, rebid_partner_last;
+    int third_suit, third_suit_points, second_len;  // the third-suit choice
 
     // ---- Play: contract and trick state ----
     int played[4][14];     // [Suit][rank - 2]: 1 once the card has been played
