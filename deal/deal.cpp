@@ -52,10 +52,17 @@ static int quick_tricks(const int* row)
 void Win::deal()
 {
     for (;;) {
-        // The previous hand: hand tables, contract and trick.
+        // The previous hand: hand tables, the computer's bidding state,
+        // contract and trick.
         memset(hand, 0, sizeof hand);
         memset(suit_count, 0, sizeof suit_count);
         memset(hcp, 0, sizeof hcp);
+        bw_phase = BW_NONE;
+        bw_next_seat = bw_suit = bw_asker = 0;
+        scan_slot = 0;
+        resp_call_idx = resp_partner_level = resp_partner_strain = 0;
+        rebid_call_idx = rebid_partner_strain = rebid_own_strain = rebid_partner_last = 0;
+        third_suit = third_suit_points = second_len = 0;
         trick_no = 0;
         declarer = leader = to_play = 0;
         second_hand = third_hand = fourth_hand = dummy = 0;

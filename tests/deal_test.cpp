@@ -162,6 +162,9 @@ TEST_F(DealTest, DealClearsThePreviousPlay)
     w->played[3][12] = 1;
     w->table_card[1][0] = 'K';
     w->trick_suit[1] = 2;
+    w->bw_phase = BW_DECIDE;
+    w->bw_next_seat = w->bw_suit = w->bw_asker = 3;
+    w->third_suit = w->rebid_partner_last = w->resp_call_idx = 9;
     w->mode = MODE_HAND_OVER;
     w->phase = PHASE_SCORE;
     w->hand_no = 5;
@@ -170,7 +173,9 @@ TEST_F(DealTest, DealClearsThePreviousPlay)
     const int cleared[] = {w->trick_no,   w->declarer,   w->leader,         w->to_play,
                            w->second_hand, w->third_hand, w->fourth_hand,   w->dummy,
                            w->trump_contract, w->ns_tricks, w->ew_tricks, w->doubled,
-                           w->trumps,     w->contract_idx, w->cards_in_trick, w->played[3][12]};
+                           w->trumps,     w->contract_idx, w->cards_in_trick, w->played[3][12],
+                           w->bw_phase,   w->bw_next_seat, w->bw_suit,       w->bw_asker,
+                           w->third_suit, w->rebid_partner_last, w->resp_call_idx};
     for (size_t i = 0; i < sizeof cleared / sizeof cleared[0]; i++)
         EXPECT_EQ(cleared[i], 0) << "member " << i;
     // The last cards and the trick stay until this hand overwrites them.
