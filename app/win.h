@@ -12,6 +12,8 @@
 #include "deal/deal.h"
 #include "play/play_state.h"
 #include "bidding/bidding.h"
+#include "bidding/auction.h"
+#include "scoring/scoring.h"
 
 // ---- Application shell: screen modes and end-of-step markers ----
 
@@ -169,6 +171,27 @@ public:
     int saved_len;     // work value of l49400
 
     // ---- Auction: record, summary and validation ----
+    Call bid[AUCTION_SLOTS];       // call k in entry k from 1; entry 0 stays zero
+    int bid_seat[AUCTION_SLOTS];   // Seat that made call k
+    int call_no;                   // number of the call being made, from 1
+    int to_call;                   // Seat whose call it is
+    int nbids;                     // level bids made so far; 0 at the end: passed out
+    int last_level;                // level of the last level bid; validation's working level
+    int last_strain;               // Strain of the last level bid
+    int last_bid_no;               // call number of the last level bid, as lastbd leaves it
+    int jump_flag;                 // 2: complete the engine's bid one level higher
+    int last_call;                 // Verdict of validation; also a work cell
+    int new_strain;                // Strain of the call under validation
+    int convention_mark;           // 4: the call being validated is a convention call
+    int conv_seq;                  // calls since the last convention call (1 right after it)
+    int ace_ask;                   // AskState of South's pending ask
+    int takeout_pending;           // 2: a takeout double waits for the partner's advance
+    // Summary of the auction seen from the seat to call, made before each computer call.
+    int own_bid_count;             // level bids of the seat to call
+    int partner_bid_count;         // level bids of its partner
+    int opened_by;                 // first level bid: 0 none, 2 own side, 4 opponents
+    int opp_has_bid;               // 2 when an opponent has made a level bid
+    int opp_last_strain;           // Strain of the opponents' latest level bid
 
     // ---- Computer bidding: dispatcher, deciders and their state ----
     int scan_slot;  // call number under look in the auction scan of bids
@@ -211,6 +234,11 @@ public:
     // ---- Play: leads, first-trick planning, two-trick endgame ----
 
     // ---- Scoring: rubber score ----
+    int rubber[20];       // the rubber in units of 10 points (positions 0..18 even)
+    int score_tmp[16];    // work record of one hand's scoring
+    int final_total[2];   // by Side: final totals of the finished rubber, bonus included, units of 10
+    int rubber_bonus;     // the finished rubber's bonus, units of 10
+    int rubber_winner;    // Side that won the finished rubber
 
     // ---- Application shell routines ----
     int create(int width);
