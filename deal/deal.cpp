@@ -14,6 +14,7 @@ void Win::indeal()
             deck[13 * (s - 1) + (r - 2)].suit = s;
             deck[13 * (s - 1) + (r - 2)].rank = r;
         }
+    memset(rubber, 0, sizeof rubber);
     srand(time(nullptr));
     deal_mode = DEAL_SHUFFLE;
     hcp_deal_mode = 0;
@@ -52,11 +53,20 @@ static int quick_tricks(const int* row)
 void Win::deal()
 {
     for (;;) {
-        // The previous hand: hand tables, the computer's bidding state,
-        // contract and trick.
+        // The previous hand: hand tables, the auction, the computer's
+        // bidding state, contract, trick and the scoring work record.
         memset(hand, 0, sizeof hand);
         memset(suit_count, 0, sizeof suit_count);
         memset(hcp, 0, sizeof hcp);
+        memset(bid, 0, sizeof bid);
+        memset(bid_seat, 0, sizeof bid_seat);
+        call_no = to_call = 0;
+        jump_flag = 0;
+        partner_seat = 0;
+        last_level = nbids = last_bid_no = last_strain = new_strain = 0;
+        ace_ask = ASK_NONE;
+        takeout_pending = pair_points = convention_mark = 0;
+        own_bid_count = partner_bid_count = opened_by = opp_has_bid = opp_last_strain = 0;
         bw_phase = BW_NONE;
         bw_next_seat = bw_suit = bw_asker = 0;
         scan_slot = 0;
@@ -73,6 +83,7 @@ void Win::deal()
         contract_idx = 0;
         cards_in_trick = 0;
         memset(played, 0, sizeof played);
+        memset(score_tmp, 0, sizeof score_tmp);
 
         // The card order.
         if (deal_mode == DEAL_REPLAY) {
@@ -171,6 +182,11 @@ void Win::deal()
     boost_mode = 0;
 
     // The auction starts with the dealer.
+    last_level = 0;
+    jump_flag = 0;
+    nbids = 0;
+    call_no = 1;
+    to_call = dealer;
     mode = MODE_BID;
     phase = PHASE_NONE;
 }

@@ -127,7 +127,32 @@ TEST_F(DealTest, CreateDealsTheFirstHand)
 {
     EXPECT_GE(w->dealer, 0);
     EXPECT_LE(w->dealer, 3);
+    EXPECT_EQ(w->to_call, w->dealer);
+    EXPECT_EQ(w->call_no, 1);
+    EXPECT_EQ(w->hand_no, 1);
+    for (int i = 0; i < 20; i++)
+        EXPECT_EQ(w->rubber[i], 0);
     expect_sound_deal(w);
+}
+
+TEST_F(DealTest, IndealSortsThePackAndClearsTheRubber)
+{
+    w->rubber[0] = w->rubber[18] = 12;
+    w->deal_mode = DEAL_REVOLVE;
+    w->hcp_deal_mode = HCP_DEAL_NO_SHORT;
+    w->hcp_target = 20;
+    w->indeal();
+    for (int i = 0; i < 52; i++) {
+        EXPECT_EQ(w->deck[i].suit, i / 13 + 1) << "position " << i;
+        EXPECT_EQ(w->deck[i].rank, i % 13 + 2) << "position " << i;
+    }
+    for (int i = 0; i < 20; i++)
+        EXPECT_EQ(w->rubber[i], 0);
+    EXPECT_EQ(w->deal_mode, DEAL_SHUFFLE);
+    EXPECT_EQ(w->hcp_deal_mode, 0);
+    EXPECT_EQ(w->hcp_target, 0);
+    EXPECT_GE(w->dealer, 0);
+    EXPECT_LE(w->dealer, 3);
 }
 
 TEST_F(DealTest, ManyDealsAreSound)
@@ -165,6 +190,22 @@ TEST_F(DealTest, DealClearsThePreviousPlay)
     w->bw_phase = BW_DECIDE;
     w->bw_next_seat = w->bw_suit = w->bw_asker = 3;
     w->third_suit = w->rebid_partner_last = w->resp_call_idx = 9;
+    for (int k = 1; k < AUCTION_SLOTS; k++) {
+        w->bid[k][0] = 'N';
+        w->bid[k][1] = 'B';
+        w->bid_seat[k] = 3;
+    }
+    w->call_no = 40;
+    w->to_call = 1;
+    w->jump_flag = 2;
+    w->partner_seat = w->last_level = w->nbids = w->last_bid_no = w->last_strain = 3;
+    w->new_strain = w->takeout_pending = w->pair_points = w->convention_mark = 2;
+    w->ace_ask = ASK_KINGS;
+    w->own_bid_count = w->partner_bid_count = w->opened_by = w->opp_has_bid = 4;
+    w->opp_last_strain = 2;
+    w->conv_seq = 5;
+    w->score_tmp[7] = 12;
+    w->rubber[2] = 7;
     w->mode = MODE_HAND_OVER;
     w->phase = PHASE_SCORE;
     w->hand_no = 5;
@@ -175,9 +216,27 @@ TEST_F(DealTest, DealClearsThePreviousPlay)
                            w->trump_contract, w->ns_tricks, w->ew_tricks, w->doubled,
                            w->trumps,     w->contract_idx, w->cards_in_trick, w->played[3][12],
                            w->bw_phase,   w->bw_next_seat, w->bw_suit,       w->bw_asker,
-                           w->third_suit, w->rebid_partner_last, w->resp_call_idx};
+                           w->third_suit, w->rebid_partner_last, w->resp_call_idx,
+                           w->jump_flag,  w->partner_seat, w->last_level,    w->nbids,
+                           w->last_bid_no, w->last_strain, w->new_strain,    w->takeout_pending,
+                           w->pair_points, w->convention_mark, w->ace_ask,   w->own_bid_count,
+                           w->partner_bid_count, w->opened_by, w->opp_has_bid, w->opp_last_strain,
+                           w->score_tmp[7]};
     for (size_t i = 0; i < sizeof cleared / sizeof cleared[0]; i++)
         EXPECT_EQ(cleared[i], 0) << "member " << i;
+    for (int k = 0; k < AUCTION_SLOTS; k++) {
+        EXPECT_EQ(w->bid[k][0], 0) << "call " << k;
+        EXPECT_EQ(w->bid[k][1], 0) << "call " << k;
+        EXPECT_EQ(w->bid_seat[k], 0) << "call " << k;
+        if (HasFailure())
+            break;
+    }
+    // The auction starts with the dealer.
+    EXPECT_EQ(w->call_no, 1);
+    EXPECT_EQ(w->to_call, 2);
+    // The convention counter and the rubber run on across hands.
+    EXPECT_EQ(w->conv_seq, 5);
+    EXPECT_EQ(w->rubber[2], 7);
     // The last cards and the trick stay until this hand overwrites them.
     EXPECT_EQ(w->table_card[1][0], 'K');
     EXPECT_EQ(w->trick_suit[1], 2);
