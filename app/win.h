@@ -277,6 +277,14 @@ public:
     void l49400();   // shape, longest and second suit of to_call
 
     // ---- Auction record and validation routines ----
+    void nobid();     // call writers: bid[call_no] = pass
+    void bid1nt();    // 1NT, the level completed by showbd
+    void bid3nt();    // 3NT
+    void bidlong();   // longest_suit at the cheapest legal level
+    void justsuit();  // the strain of longest_suit after a level the caller wrote
+    void doubcn();    // double
+    void lastbd();    // the last level bid before call_no: flat index in suit_param
+    void showbd();    // validates and completes bid[call_no]; verdict in last_call
 
     // ---- Computer bidding routines ----
 
