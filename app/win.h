@@ -287,6 +287,14 @@ public:
     void showbd();    // validates and completes bid[call_no]; verdict in last_call
 
     // ---- Computer bidding routines ----
+    void bids();       // the call of West, North or East into bid[call_no]
+    void opening();    // first level bid of the auction
+    void overcall();   // only the opponents have bid: pass, no trump or double
+    void l4400();      // advance of the partner's takeout double
+    void replies();    // first bid after the partner has bid
+    void stayman();    // no-trump opener's answer to Stayman, Baron or a transfer
+    void l5570();      // rebids, the computer's own 4NT ask and slam decision
+    void blackwood();  // step answer to an ace or king ask
 
     // ---- Play: trick cycle, following suit, play when void routines ----
 
