@@ -293,6 +293,19 @@ TEST_F(BiddingTest, NoTrumpConventionsAcrossCalls)
     EXPECT_EQ(engine_call(w), "3S");
     EXPECT_EQ(w->conv_seq, 0);
 
+    // A Baron byte of 2: the responder's 3C counts it as on, the opener's
+    // answer as off, and answers as to Stayman.
+    prepare({3, "S K9876 H 5 D K54 C 9876", "S AQ2 H AK32 D AQ2 C K32", "2N P", BA, "3C"});
+    w->conv_on[CONV_BARON][SIDE_WE] = 2;
+    EXPECT_EQ(engine_call(w), "3C");
+    play_auction(w, "P");
+    EXPECT_EQ(engine_call(w), "3H");
+    prepare({3, "S K9876 H 5 D K54 C 9876", "S AQ2 H AQ2 D AJ2 C KQ32", "2N P", BA, "3C"});
+    w->conv_on[CONV_BARON][SIDE_WE] = 2;
+    EXPECT_EQ(engine_call(w), "3C");
+    play_auction(w, "P");
+    EXPECT_EQ(engine_call(w), "3D");
+
     // South's Stayman over North's 1NT is answered by North.
     prepare({2, "S A32 H KJ32 D K32 C Q32", "", "1N P 2C P", ALL, "2H"});
     EXPECT_EQ(engine_call(w), "2H");
