@@ -53,11 +53,11 @@ static int quick_tricks(const int* row)
 void Win::deal()
 {
     for (;;) {
-        // The previous hand: hand tables, the auction, the computer's
-        // bidding state, contract, trick and the scoring work record.
+        // The previous hand's hand tables.
         memset(hand, 0, sizeof hand);
         memset(suit_count, 0, sizeof suit_count);
         memset(hcp, 0, sizeof hcp);
+        // Its auction, with the summary and the conventions state.
         memset(bid, 0, sizeof bid);
         memset(bid_seat, 0, sizeof bid_seat);
         call_no = to_call = 0;
@@ -67,12 +67,14 @@ void Win::deal()
         ace_ask = ASK_NONE;
         takeout_pending = pair_points = convention_mark = 0;
         own_bid_count = partner_bid_count = opened_by = opp_has_bid = opp_last_strain = 0;
+        // The computer's bidding: its Blackwood sequence and work values.
         bw_phase = BW_NONE;
         bw_next_seat = bw_suit = bw_asker = 0;
         scan_slot = 0;
         resp_call_idx = resp_partner_level = resp_partner_strain = 0;
         rebid_call_idx = rebid_partner_strain = rebid_own_strain = rebid_partner_last = 0;
         third_suit = third_suit_points = second_len = 0;
+        // The contract and the trick.
         trick_no = 0;
         declarer = leader = to_play = 0;
         second_hand = third_hand = fourth_hand = dummy = 0;
@@ -83,6 +85,7 @@ void Win::deal()
         contract_idx = 0;
         cards_in_trick = 0;
         memset(played, 0, sizeof played);
+        // The scoring work record.
         memset(score_tmp, 0, sizeof score_tmp);
 
         // The card order.
