@@ -301,4 +301,8 @@ public:
     // ---- Play: leads, first-trick planning, two-trick endgame routines ----
 
     // ---- Scoring routines ----
+    void l62000();      // scores the hand just played into rubber
+    void honours();     // honours of the dealt hands into score_tmp
+    void shiftsub();    // Vulnerability code of the rubber into n
+    void rubber_end();  // final totals and bonus of a won rubber, then a new rubber
 };
