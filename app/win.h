@@ -14,6 +14,7 @@
 #include "bidding/bidding.h"
 #include "bidding/auction.h"
 #include "scoring/scoring.h"
+#include "play/leads.h"
 
 // ---- Application shell: screen modes and end-of-step markers ----
 
@@ -232,6 +233,31 @@ public:
     // ---- Play: trick cycle, following suit, play when void ----
 
     // ---- Play: leads, first-trick planning, two-trick endgame ----
+    // Lead selection.
+    int lead_result;       // LeadResult: answer to Win::play, and its request
+    int lead_level;        // level of the suit scan, 0 to 5
+    int lead_suit_choice;  // suit tried or chosen; in and out of next, sequence, sqck, top2
+    int finesse[4];        // finesse plan of the trick: [0] FINESSE_ON, [1] card finessed
+                           // against, [2] partner's finesse card, [3] partner's top card
+    int cashing[20];       // top2: [seat] cashing, [4 + seat] its suit, [8] cards examined,
+                           // [10] rank of the first card examined
+    // First-trick plan of the declaring side, made at trick 1.
+    int tricks_needed;      // contract level + 6
+    int sure_winners;       // sure winners from top honours, all suits
+    int sure_trump_tricks;  // sure winners in the trump suit; 0 at no trump
+    int tricks_short;       // tricks_needed - sure_winners, or 0; 0 once the long-suit plan is dropped
+    int establish_plan;     // 1: set up a long suit
+    int long_suit;          // suit to set up, LONG_SUIT_NONE until chosen
+    int first_trump_round;  // TRUMP_ROUND_PENDING until the first trump plan is taken
+    int holdup[4];          // per suit: times the declaring side still holds up at no trump
+    int no_ace, no_king, no_queen, no_jack;  // 4: the declaring side lacks it in the suit examined
+    // Two-trick endgame: the last eight cards and the sixteen ways to play them.
+    int last8[8][2];        // (suit, rank): leader's two, then left-hand opponent, partner, right-hand
+    int scenarios[16][16];  // by position: [0..3] suit and [4..7] rank to trick 12, [8..15] to trick 13
+    int trick_a_winner;     // position winning trick 12
+    int trick_b_winner;     // position winning trick 13, counted from the winner of trick 12
+    float sum_card1, sum_card0;  // tricks won over the legal scenarios leading card 1 / card 0
+    float cnt_card1, cnt_card0;  // number of those scenarios
 
     // ---- Scoring: rubber score ----
     int rubber[20];       // the rubber in units of 10 points (positions 0..18 even)
@@ -299,6 +325,19 @@ public:
     // ---- Play: trick cycle, following suit, play when void routines ----
 
     // ---- Play: leads, first-trick planning, two-trick endgame routines ----
+    void l35000();
+    void sqck();
+    void top2();
+    void next();
+    void sequence();
+    void l46000();
+    void fworth();
+    void akqrs();
+    void zflags();
+    void jlongs();
+    void l56000();
+    void l56600();
+    void l56800();
 
     // ---- Scoring routines ----
     void l62000();      // scores the hand just played into rubber
