@@ -15,6 +15,7 @@
 #include "bidding/auction.h"
 #include "scoring/scoring.h"
 #include "play/leads.h"
+#include "play/play.h"
 
 // ---- Application shell: screen modes and end-of-step markers ----
 
@@ -231,6 +232,9 @@ public:
     int table_card[4][3];  // [Seat]: last card played, [0] rank character, [1] suit
 
     // ---- Play: trick cycle, following suit, play when void ----
+    int assist_mode;  // Assist: whether the computer chooses the user's card
+    int high_rank;    // result of l48000: top rank of seat_param in suit_param, 0 for none
+    int scan_kind;    // ScanKind of the next outstanding-card scan
 
     // ---- Play: leads, first-trick planning, two-trick endgame ----
     // Lead selection.
@@ -323,6 +327,21 @@ public:
     void blackwood();  // step answer to an ace or king ask
 
     // ---- Play: trick cycle, following suit, play when void routines ----
+    int play();             // the next card of the trick: PlayResult
+    void setup_contract();  // contract, declarer, doubling and leader from the auction
+    void trick_end();       // the trick's winner counts it and leads next
+    void auto_card();       // to_play's lowest card of its first suit, spades to clubs
+    void lowest_card();     // to_play's lowest card of suit suit_param above rank n
+    void l48000();          // high_rank of seat_param in suit suit_param
+    void hold2();           // result 2 when the declaring side holds up the suit led
+    void follow_above();    // lowest card of the suit led above rank n, else the lowest
+    void follow_low();      // lowest card of the suit led
+    void scan();            // plays just above the best card still out against to_play
+    void follow2();         // second hand holding two or more of the suit led
+    void follow3();         // third hand holding two or more of the suit led
+    void follow4();         // fourth hand holding two or more of the suit led
+    void l40000();          // void in the suit led: ruff, overruff or discard
+    void discard();         // the discard of a void seat that does not ruff
 
     // ---- Play: leads, first-trick planning, two-trick endgame routines ----
     void l35000();
