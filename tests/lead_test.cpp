@@ -108,6 +108,13 @@ TEST_F(Leads, TheRulesChooseTheCard)
              w->first_trump_round = TRUMP_ROUND_PENDING;
          },
          "SA"},
+        {"opponents hold the top trump, the side more trumps: the second-highest", "A4.54.3.",
+         ".AKQ.AK.", "K5.76.4.", "QJ32.2..", "", SEAT_EAST, passed_out(SEAT_EAST, "4S"), 9, SEAT_EAST,
+         no_plan_but_trumps, "SJ"},
+        {"the top card led under partner's singleton small card", "KT.QJ.K.", "4.32.32.", "QJ.AK.A.",
+         "A32.54..", "", SEAT_EAST, passed_out(SEAT_EAST, "3N"), 9, SEAT_EAST, nothing, "SA"},
+        {"a small card led to partner's singleton honour", "T9.QJ.K.", "K.32.32.", "QJ.AK.A.", "A32.54..", "",
+         SEAT_EAST, passed_out(SEAT_EAST, "3N"), 9, SEAT_EAST, nothing, "S2"},
     };
     for (const LeadCase& c : cases) {
         lay(w, c.south, c.west, c.north, c.east, c.played);
@@ -316,7 +323,7 @@ TEST_F(Leads, EveryLeadIsACardTheLeaderHolds)
 {
     std::mt19937 rng(20261218);
     const char* strains = "SHDCN";
-    for (int deal = 0; deal < 300; deal++) {
+    for (int deal = 0; deal < 2000; deal++) {
         int deck[52];
         for (int i = 0; i < 52; i++)
             deck[i] = i;
