@@ -8,16 +8,16 @@ namespace {
 
 // Where a rule of the ladder sends the choice next.
 enum Go {
-    GO_DONE,   // the card is stored at position 1 of the trick
-    GO_SUIT,   // lead lead_suit_choice: the card is chosen by its top card's holder
-    GO_PARTNER_TOP,  // partner holds the top card: the finesse plan
-    GO_PARTNER_NO_PLAN,  // partner holds the top card, no finesse plan
+    GO_DONE,                  // the card is stored at position 1 of the trick
+    GO_SUIT,                  // lead lead_suit_choice: by the holder of its top card
+    GO_PARTNER_TOP,           // partner holds the top card: the finesse plan
+    GO_PARTNER_NO_PLAN,       // partner holds the top card, no finesse plan
     GO_LEADER_TOP_SINGLETON,  // the leader holds the top card, partner may hold a singleton
-    GO_LEADER_TOP,  // the leader holds the top card
-    GO_LOW,    // a sequence, the fourth-highest or the lowest card
-    GO_RULES,  // the leads for any leader
-    GO_SCAN,   // the suit scan
-    GO_FALLBACK,  // the fallbacks after the scan
+    GO_LEADER_TOP,            // the leader holds the top card
+    GO_LOW,                   // a sequence, the fourth-highest or the lowest card
+    GO_RULES,                 // the leads for any leader
+    GO_SCAN,                  // the suit scan
+    GO_FALLBACK,              // the fallbacks after the scan
 };
 
 bool holds(const Win& w, int seat, int suit, int rank)
