@@ -85,6 +85,18 @@ void Win::deal()
         contract_idx = 0;
         cards_in_trick = 0;
         memset(played, 0, sizeof played);
+        // The card play's work values and the first-trick plan.
+        assist_mode = ASSIST_NONE;
+        high_rank = 0;
+        scan_kind = SCAN_THIRD_HAND;
+        lead_result = LEAD_CHOSEN;
+        lead_level = lead_suit_choice = 0;
+        memset(finesse, 0, sizeof finesse);
+        memset(cashing, 0, sizeof cashing);
+        tricks_needed = sure_winners = sure_trump_tricks = tricks_short = 0;
+        establish_plan = long_suit = first_trump_round = 0;
+        memset(holdup, 0, sizeof holdup);
+        no_ace = no_king = no_queen = no_jack = 0;
         // The scoring work record.
         memset(score_tmp, 0, sizeof score_tmp);
 

@@ -205,6 +205,18 @@ TEST_F(DealTest, DealClearsThePreviousPlay)
     w->opp_last_strain = 2;
     w->conv_seq = 5;
     w->score_tmp[7] = 12;
+    w->assist_mode = ASSIST_RECOMMEND;
+    w->high_rank = 14;
+    w->scan_kind = SCAN_PARTNER_FOURTH;
+    w->lead_result = LEAD_HUMAN;
+    w->lead_level = w->lead_suit_choice = 3;
+    w->finesse[0] = FINESSE_ON;
+    w->cashing[19] = w->holdup[3] = 1;
+    w->tricks_needed = w->sure_winners = w->sure_trump_tricks = w->tricks_short = 5;
+    w->establish_plan = 1;
+    w->long_suit = LONG_SUIT_NONE;
+    w->first_trump_round = TRUMP_ROUND_PENDING;
+    w->no_ace = w->no_king = w->no_queen = w->no_jack = 4;
     w->rubber[2] = 7;
     w->mode = MODE_HAND_OVER;
     w->phase = PHASE_SCORE;
@@ -221,7 +233,12 @@ TEST_F(DealTest, DealClearsThePreviousPlay)
                            w->last_bid_no, w->last_strain, w->new_strain,    w->takeout_pending,
                            w->pair_points, w->convention_mark, w->ace_ask,   w->own_bid_count,
                            w->partner_bid_count, w->opened_by, w->opp_has_bid, w->opp_last_strain,
-                           w->score_tmp[7]};
+                           w->score_tmp[7], w->assist_mode, w->high_rank, w->scan_kind,
+                           w->lead_result, w->lead_level, w->lead_suit_choice, w->finesse[0],
+                           w->cashing[19], w->holdup[3], w->tricks_needed, w->sure_winners,
+                           w->sure_trump_tricks, w->tricks_short, w->establish_plan,
+                           w->long_suit, w->first_trump_round, w->no_ace, w->no_king,
+                           w->no_queen, w->no_jack};
     for (size_t i = 0; i < sizeof cleared / sizeof cleared[0]; i++)
         EXPECT_EQ(cleared[i], 0) << "member " << i;
     for (int k = 0; k < AUCTION_SLOTS; k++) {
