@@ -231,7 +231,7 @@ void Win::follow3()
         hold2();
         if (result == 2)
             return follow_low();
-        if (finesse[0] == 4)
+        if (finesse[0] == FINESSE_ON)
             return above(std::max(finesse[2], t2) - 1);
         own = top(to_play);
         high = top(fourth_hand);

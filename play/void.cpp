@@ -27,6 +27,7 @@ void Win::l40000()
     int choice = RUFF_LOW;
     int over = 0;  // the trump to overruff
     if (cards_in_trick == 2) {
+        // Second hand: leave the trick to partner when he will win or ruff it.
         if (holds(third_hand, led) && holds(fourth_hand, led)) {
             const int partner = top(fourth_hand, led);
             if (partner > t1 && partner > top(third_hand, led))
@@ -45,6 +46,8 @@ void Win::l40000()
             choice = DISCARD;
         }
     } else if (cards_in_trick == 3) {
+        // Third hand: partner led. Ruff an opponent's winning card, over the
+        // fourth hand's trumps when it can ruff too.
         if (trick_suit[2] == led && t2 > t1) {
             if (!holds(fourth_hand, led) && holds(fourth_hand, trumps)) {
                 const int theirs = top(fourth_hand, trumps);
@@ -62,6 +65,7 @@ void Win::l40000()
             choice = DISCARD;
         }
     } else {
+        // Fourth hand: ruff unless partner's card is winning.
         const bool second_follows = trick_suit[2] == led;
         const bool third_follows = trick_suit[3] == led;
         const bool second_ruffs = trick_suit[2] == trumps;

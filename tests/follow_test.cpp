@@ -123,7 +123,7 @@ TEST_F(FollowTest, ThirdHandCarriesOutTheFinessePlan)
     lay("", "", "AQ3", "K");
     contract(S, 'N');
     trick(S, {"S2", "S5"});
-    w->finesse[0] = 4;
+    w->finesse[0] = FINESSE_ON;
     w->finesse[2] = RANK_QUEEN;
     w->follow3();
     EXPECT_EQ(chosen(), "SQ");
@@ -133,7 +133,7 @@ TEST_F(FollowTest, ThirdHandCarriesOutTheFinessePlan)
     EXPECT_EQ(chosen(), "SA") << "without the plan it plays over the king";
 
     lay("", "", "AQ3", "");
-    w->finesse[0] = 4;
+    w->finesse[0] = FINESSE_ON;
     trick(S, {"S2", "SK"});
     w->follow3();
     EXPECT_EQ(chosen(), "SA") << "the second hand's king is higher than the plan";

@@ -113,6 +113,15 @@ protected:
         w->mode = MODE_PLAY_START;
     }
 
+    // The same trick as the play step finds it before it moves on to the
+    // next card: the position and the seat of the card last played.
+    void before_next(int leader, const std::vector<std::string>& cards)
+    {
+        trick(leader, cards);
+        w->cards_in_trick -= 1;
+        w->to_play = (w->to_play + 3) % 4;
+    }
+
     // Takes the card at position cards_in_trick out of to_play's hand and
     // marks it played, as the card commit of the play does.
     void take_card()

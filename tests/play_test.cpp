@@ -69,9 +69,7 @@ TEST_F(PlayStepTest, WhoIsAsked)
         const char* leads[4] = {"S4", "S5", "S6", "S3"};
         for (int k = 0; k < c.cards_before; k++)
             so_far.push_back(leads[k]);
-        trick(c.leader, so_far);
-        w->cards_in_trick -= 1;  // play moves the trick on by one card
-        w->to_play = (w->to_play + 3) % 4;
+        before_next(c.leader, so_far);
         EXPECT_EQ(w->play(), c.result);
         EXPECT_EQ(w->to_play, (c.leader + c.cards_before) % 4);
         EXPECT_EQ(w->cards_in_trick, c.cards_before + 1);
@@ -83,17 +81,13 @@ TEST_F(PlayStepTest, SingleCardAndVoidFollowers)
     // East holds one spade: he plays it, though it is his ace.
     lay("", "", "", "A.K32");
     contract(S, 'N', 2);
-    trick(S, {"S4", "S5", "S6"});
-    w->cards_in_trick -= 1;
-    w->to_play = N;
+    before_next(S, {"S4", "S5", "S6"});
     EXPECT_EQ(w->play(), PLAY_CARD);
     EXPECT_EQ(chosen(), "SA");
 
     // Void, he discards from his longest suit without honours.
     lay("", "", "", ".K32.T98");
-    trick(S, {"S4", "S5", "S6"});
-    w->cards_in_trick -= 1;
-    w->to_play = N;
+    before_next(S, {"S4", "S5", "S6"});
     EXPECT_EQ(w->play(), PLAY_CARD);
     EXPECT_EQ(chosen(), "D8");
 }
@@ -121,9 +115,7 @@ TEST_F(PlayStepTest, ComputerChoosesTheUsersCard)
     // South follows fourth: the space key plays low under partner's winner.
     lay("KQ2", "", "", "");
     contract(W, 'N', 2);
-    trick(W, {"S5", "S9", "S7"});
-    w->cards_in_trick -= 1;
-    w->to_play = E;
+    before_next(W, {"S5", "S9", "S7"});
     ASSERT_EQ(w->play(), PLAY_HUMAN);
     w->assist_mode = ASSIST_AUTOPLAY;
     EXPECT_EQ(w->play(), PLAY_CARD);
