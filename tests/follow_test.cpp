@@ -10,27 +10,14 @@ constexpr int S = SEAT_SOUTH, W = SEAT_WEST, N = SEAT_NORTH, E = SEAT_EAST;
 
 class FollowTest : public PlayTable {
 protected:
-    void run(const PlayCase& c)
-    {
-        lay(c.hands[0], c.hands[1], c.hands[2], c.hands[3]);
-        contract(c.declarer, c.strain, c.trick_no);
-        trick(c.leader, c.so_far);
-    }
-    void follow()
-    {
-        if (w->cards_in_trick == 2)
-            w->follow2();
-        else if (w->cards_in_trick == 3)
-            w->follow3();
-        else
-            w->follow4();
-    }
     void check(const std::vector<PlayCase>& cases)
     {
         for (const PlayCase& c : cases) {
             SCOPED_TRACE(c.name);
-            run(c);
-            follow();
+            lay(c.hands[0], c.hands[1], c.hands[2], c.hands[3]);
+            contract(c.declarer, c.strain, c.trick_no);
+            before_next(c.leader, c.so_far);
+            next_card();
             EXPECT_EQ(chosen(), c.expected);
         }
     }

@@ -122,6 +122,18 @@ protected:
         w->to_play = (w->to_play + 3) % 4;
     }
 
+    // Asks the play step for the next card of the trick laid with
+    // before_next; a seat of the user's gets the card that the space key
+    // lets the computer choose for him.
+    void next_card()
+    {
+        if (w->play() == PLAY_HUMAN) {
+            w->assist_mode = ASSIST_AUTOPLAY;
+            EXPECT_EQ(w->play(), PLAY_CARD);
+            w->assist_mode = ASSIST_NONE;
+        }
+    }
+
     // Takes the card at position cards_in_trick out of to_play's hand and
     // marks it played, as the card commit of the play does.
     void take_card()

@@ -16,8 +16,8 @@ protected:
             SCOPED_TRACE(c.name);
             lay(c.hands[0], c.hands[1], c.hands[2], c.hands[3]);
             contract(c.declarer, c.strain, c.trick_no);
-            trick(c.leader, c.so_far);
-            w->l40000();
+            before_next(c.leader, c.so_far);
+            next_card();
             EXPECT_EQ(chosen(), c.expected);
         }
     }
