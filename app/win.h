@@ -8,6 +8,8 @@
 #include <X11/Xutil.h>
 #include <cstdint>
 
+#include "gfx/image.h"
+#include "gfx/sheets.h"
 #include "deal/codes.h"
 #include "deal/deal.h"
 #include "play/play_state.h"
@@ -139,6 +141,10 @@ public:
     XFontStruct* font24;
 
     // ---- Graphics: sprite sheets and images ----
+    int sheet1;            // image index of the card sheet
+    int sheet2;            // image index of the table sheet
+    Image* images[256];    // the loaded images, 0 .. nimages - 1
+    int nimages;
 
     // ---- Deal and hand model: letter tables, hand tables, deck and deal ----
     // Letter tables, filled by create and constant afterwards.
@@ -292,6 +298,14 @@ public:
     void DrawWindow();
 
     // ---- Sprite sheets, sprite blits and glyphs ----
+    int LoadImage(char** data);
+    void DrawImage2(int x, int y, int width, int height, int sx, int sy, int image);
+    void DrawImage4(int x, int y, int width, int height, int sx, int sy, int image);
+    void BidOut(int x, int y, int level);
+    void BidOu4(int x, int y, int level);
+    void BidOu2(int x, int y, int strain);
+    void BidOu8(int x, int y, int strain);
+    void putsuit(int strain, int x, int y);
 
     // ---- Deal and hand model routines ----
     void cardst();   // suit letter in key_char to Suit in rank_idx

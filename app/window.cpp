@@ -14,6 +14,7 @@ static const char WINDOW_TITLE[] = "https://tenace.games";
 
 int Win::create(int width)
 {
+    nimages = 0;
     win_w = 790;
     win_h = 530;
 
@@ -67,6 +68,10 @@ int Win::create(int width)
     if (font14 == nullptr)
         font14 = XLoadQueryFont(display, "fixed");
     char_w = line_u = font14 ? XTextWidth(font14, "X", 1) : 0;
+
+    // The sprite sheets; Xpm's data type is not const, it only reads them.
+    sheet1 = LoadImage(const_cast<char**>(cards_xpm));
+    sheet2 = LoadImage(const_cast<char**>(card2_xpm));
 
     hand_no = 1;
     mode = MODE_BID;
