@@ -2,6 +2,8 @@
 // rules: the declaring side's plans, the opening lead and the next two leads,
 // a suit scan whose conditions relax in six levels, fallbacks, and last the
 // card within the chosen suit. Every rule may look at all four hands.
+#include <algorithm>
+
 #include "app/win.h"
 
 namespace {
@@ -135,10 +137,8 @@ int trump_plans(Win& w)
     }
 
     int top = top_holder(w, trumps);
-    int ours = count(w, me, trumps) > count(w, partner, trumps) ? count(w, me, trumps)
-                                                                  : count(w, partner, trumps);
-    int theirs = count(w, lho, trumps) > count(w, rho, trumps) ? count(w, lho, trumps)
-                                                                 : count(w, rho, trumps);
+    int ours = std::max(count(w, me, trumps), count(w, partner, trumps));
+    int theirs = std::max(count(w, lho, trumps), count(w, rho, trumps));
     bool opponent_top = top == lho || top == rho;
     w.lead_suit_choice = trumps;
     if (opponent_top && ours <= theirs) {
@@ -174,7 +174,7 @@ int long_suit_plan(Win& w)
             w.lead_suit_choice = w.long_suit;
             int rank = RANK_ACE + 1;
             for (int i = 0; i < 2; i++) {
-                rank = rank > 2 ? next_below(w, rank) : 0;
+                rank = next_below(w, rank);
                 int seat = rank > 2 ? holder(w, w.long_suit, rank) : -1;
                 if (seat != me && seat != partner)
                     return drop_long_suit(w);
@@ -310,6 +310,8 @@ int suit_scan(Win& w)
                 if (can_ruff(w, rho, suit))
                     continue;
                 if (level <= 1) {
+                    // Early in a low contract: a singleton, or at trick 1 a
+                    // doubleton without the king; else a suit partner ruffs.
                     if (early && !can_ruff(w, lho, suit)) {
                         if (level == 1) {
                             if (w.trick_no == 1 && count(w, me, suit) == 2 && !holds(w, me, suit, RANK_KING))
@@ -333,7 +335,8 @@ int suit_scan(Win& w)
                 if (!(level == 5 && count(w, me, suit) > 1 && declaring(w, me)))
                     continue;
             }
-            // By the holder of the suit's top card.
+            // By the holder of the suit's top card: the leader's jack or lower
+            // at level 2, partner's at level 3, any of the leader's from level 4.
             int top = top_holder(w, suit);
             if (top == partner) {
                 if (level == 3) {
