@@ -4,24 +4,7 @@
 
 #include "tests/play_table.h"
 
-namespace {
-constexpr int S = SEAT_SOUTH, W = SEAT_WEST, N = SEAT_NORTH, E = SEAT_EAST;
-}
-
-class FollowTest : public PlayTable {
-protected:
-    void check(const std::vector<PlayCase>& cases)
-    {
-        for (const PlayCase& c : cases) {
-            SCOPED_TRACE(c.name);
-            lay(c.hands[0], c.hands[1], c.hands[2], c.hands[3]);
-            contract(c.declarer, c.strain, c.trick_no);
-            before_next(c.leader, c.so_far);
-            next_card();
-            EXPECT_EQ(chosen(), c.expected);
-        }
-    }
-};
+using FollowTest = PlayTable;
 
 TEST_F(FollowTest, SecondHand)
 {

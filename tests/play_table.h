@@ -9,8 +9,16 @@
 
 #include "tests/harness.h"
 
+// Seats by their initials, for tables of cases.
+constexpr int S = SEAT_SOUTH, W = SEAT_WEST, N = SEAT_NORTH, E = SEAT_EAST;
+
+struct PlayCase;
+
 class PlayTable : public GameTest {
 protected:
+    // Lays each case and checks the card the play step chooses next.
+    void check(const std::vector<PlayCase>& cases);
+
     static int rank_of(char c)
     {
         const std::string ranks = "23456789TJQKA";
@@ -166,3 +174,15 @@ struct PlayCase {
 };
 
 inline std::ostream& operator<<(std::ostream& os, const PlayCase& c) { return os << c.name; }
+
+inline void PlayTable::check(const std::vector<PlayCase>& cases)
+{
+    for (const PlayCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        lay(c.hands[0], c.hands[1], c.hands[2], c.hands[3]);
+        contract(c.declarer, c.strain, c.trick_no);
+        before_next(c.leader, c.so_far);
+        next_card();
+        EXPECT_EQ(chosen(), c.expected);
+    }
+}

@@ -9,10 +9,6 @@
 #include "tests/decks.h"
 #include "tests/play_table.h"
 
-namespace {
-constexpr int S = SEAT_SOUTH, W = SEAT_WEST, N = SEAT_NORTH, E = SEAT_EAST;
-}
-
 class PlayStepTest : public PlayTable {};
 
 TEST_F(PlayStepTest, FirstCallStartsTheContractAndTheFirstTrick)

@@ -3,10 +3,6 @@
 
 #include "tests/play_table.h"
 
-namespace {
-constexpr int S = SEAT_SOUTH, W = SEAT_WEST, N = SEAT_NORTH, E = SEAT_EAST;
-}
-
 class TrickTest : public PlayTable {};
 
 TEST_F(TrickTest, Winner)
