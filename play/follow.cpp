@@ -102,22 +102,28 @@ void Win::scan()
     }
 }
 
+// The highest card of a seat in a suit (l48000 through the work members).
+static int top(Win& w, int seat, int suit)
+{
+    w.seat_param = seat;
+    w.suit_param = suit;
+    w.l48000();
+    return w.high_rank;
+}
+
+// The cheapest card above a rank in the suit led (follow_above through n).
+static void above(Win& w, int rank)
+{
+    w.n = rank;
+    w.follow_above();
+}
+
 // Second hand.
 void Win::follow2()
 {
     const int led = trick_suit[1];
     const int s = to_play;
     const int t1 = trick_rank[1];
-    auto top = [this, led](int seat) {
-        seat_param = seat;
-        suit_param = led;
-        l48000();
-        return high_rank;
-    };
-    auto above = [this](int rank) {
-        n = rank;
-        follow_above();
-    };
     auto play_rank = [this, led](int rank) {
         trick_suit[cards_in_trick] = led;
         trick_rank[cards_in_trick] = rank;
@@ -128,9 +134,9 @@ void Win::follow2()
         return follow_low();
     if (trump_contract == 1 && suit_count[third_hand][led] == 0 &&
         suit_count[third_hand][trumps] > 0)
-        return above(t1);
-    const int own = top(s);
-    int beat = top(third_hand);
+        return above(*this, t1);
+    const int own = top(*this, s, led);
+    int beat = top(*this, third_hand, led);
     if (t1 > own)
         return follow_low();
 
@@ -148,7 +154,7 @@ void Win::follow2()
 
     if (beat <= t1)
         beat = t1;
-    const int high = top(fourth_hand);
+    const int high = top(*this, fourth_hand, led);
     if (high > beat)
         return follow_low();
 
@@ -156,14 +162,14 @@ void Win::follow2()
         if (high > own)
             return follow_low();
         if (fourth_hand != dummy_seat)
-            return own <= 8 ? play_rank(own) : above(t1);
+            return own <= 8 ? play_rank(own) : above(*this, t1);
         int r = 0;
         for (int k = beat - 2; k >= 2 && r == 0; k--)
             if (hand[third_hand][led][k] != 0)
                 r = k;
         if (r == 0 || high > r || r > 8 || t1 + 1 >= r)
             return follow_low();
-        return above(r);
+        return above(*this, r);
     }
 
     if (suit_count[fourth_hand][led] == 1 && high >= RANK_KING)
@@ -172,7 +178,7 @@ void Win::follow2()
         scan_kind = leader == dummy_seat ? SCAN_DUMMY_LEADS : SCAN_PARTNER_FOURTH;
         return scan();
     }
-    above(beat);
+    above(*this, beat);
 }
 
 // Third hand.
@@ -183,16 +189,6 @@ void Win::follow3()
     const int t2 = trick_rank[2];
     int own = 0;
     int high = 0;
-    auto top = [this, led](int seat) {
-        seat_param = seat;
-        suit_param = led;
-        l48000();
-        return high_rank;
-    };
-    auto above = [this](int rank) {
-        n = rank;
-        follow_above();
-    };
     auto third_scan = [this] {
         scan_kind = SCAN_THIRD_HAND;
         scan();
@@ -200,7 +196,7 @@ void Win::follow3()
     // Our top card beats the cards against it.
     auto group_e = [&] {
         if (fourth_hand == dummy_seat)
-            return above(high);
+            return above(*this, high);
         third_scan();
     };
     // The fourth hand's top card beats ours.
@@ -209,7 +205,7 @@ void Win::follow3()
             return follow_low();
         if (fourth_hand != dummy_seat)
             return third_scan();
-        above(std::max(t1, t2));
+        above(*this, std::max(t1, t2));
     };
     // The card led is the best so far.
     auto group_c = [&] {
@@ -221,7 +217,7 @@ void Win::follow3()
             return follow_low();
         if (second_hand == dummy_seat)
             return third_scan();
-        const int m = std::max(top(second_hand), high);
+        const int m = std::max(top(*this, second_hand, led), high);
         if (t1 > m)
             return follow_low();
         third_scan();
@@ -232,9 +228,9 @@ void Win::follow3()
         if (result == 2)
             return follow_low();
         if (finesse[0] == FINESSE_ON)
-            return above(std::max(finesse[2], t2) - 1);
-        own = top(to_play);
-        high = top(fourth_hand);
+            return above(*this, std::max(finesse[2], t2) - 1);
+        own = top(*this, to_play, led);
+        high = top(*this, fourth_hand, led);
         if (t2 <= t1)
             return group_c();
         // The second card beats the card led.
@@ -252,8 +248,8 @@ void Win::follow3()
     if (trump_contract == 1 && suit_count[fourth_hand][led] == 0 &&
         suit_count[fourth_hand][trumps] > 0)
         return follow_low();
-    own = top(to_play);
-    high = top(fourth_hand);
+    own = top(*this, to_play, led);
+    high = top(*this, fourth_hand, led);
     group_c();
 }
 
@@ -266,21 +262,17 @@ void Win::follow4()
     const int t3 = trick_rank[3];
     const bool second_follows = trick_suit[2] == led;
     const bool third_follows = trick_suit[3] == led;
-    auto above = [this](int rank) {
-        n = rank;
-        follow_above();
-    };
 
     if (second_follows && third_follows) {
         hold2();
         if (result == 2 || (t2 > t1 && t2 > t3))
             return follow_low();
-        return above(std::max(t1, t3));
+        return above(*this, std::max(t1, t3));
     }
     if (led != trumps && (trick_suit[2] == trumps || trick_suit[3] == trumps))
         return follow_low();
     if (!second_follows && !third_follows)
-        return above(t1);
+        return above(*this, t1);
     seat_param = to_play;
     suit_param = led;
     l48000();
@@ -289,9 +281,9 @@ void Win::follow4()
         return follow_low();
     if (!second_follows) {
         const int best = std::max(t1, t3);
-        return own > best ? above(best) : follow_low();
+        return own > best ? above(*this, best) : follow_low();
     }
     if (t2 > t1)
         return follow_low();
-    above(t1);
+    above(*this, t1);
 }
