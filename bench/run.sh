@@ -17,6 +17,18 @@ export DISPLAY=":$(head -n1 "$dispfile")"
 build-bench/tests/wm_close --intern
 
 build-bench/bench/bench_startup 21
+build-bench/bench/bench_sheets 21
+# The sheets again on 16- and 8-bit screens of their own.
+for depth in 16 8; do
+    dfile=$(mktemp)
+    Xvfb -displayfd 6 -screen 0 1024x768x$depth -nolisten tcp -noreset -fp "$fontpath" 6>"$dfile" </dev/null >/dev/null 2>&1 &
+    xpid=$!
+    for _ in $(seq 100); do [ -s "$dfile" ] && break; sleep 0.1; done
+    DISPLAY=":$(head -n1 "$dfile")" build-bench/bench/bench_sheets 21
+    kill $xpid
+    wait $xpid 2>/dev/null || true
+    rm -f "$dfile"
+done
 
 # CPU time (user + system clock ticks) of a process between seconds 1 and 1 + span.
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }

@@ -2,8 +2,9 @@
 //   sheetgen OUTDIR [PNGDIR]
 // writes OUTDIR/cards_xpm.cpp (the card sheet) and OUTDIR/card2_xpm.cpp (the
 // table sheet), and with PNGDIR also cards.png and table.png there. All the
-// artwork is drawn here with cairo and the DejaVu fonts; each sheet is reduced
-// to at most 256 colours, so the output is the same byte for byte on every run.
+// artwork is drawn here with cairo and the DejaVu fonts, and each sheet is
+// reduced to a palette of its own by a fixed procedure, so the output is the
+// same byte for byte on every run.
 #include <cairo-ft.h>
 #include <cairo.h>
 #include <ft2build.h>
@@ -1226,7 +1227,11 @@ int distance(RGB a, RGB b)
     return d;
 }
 
-// Maps every pixel of a sheet to a palette of at most 256 colours: the base
+// Colours per sheet: each costs the game one allocation (a round trip to the
+// server) at start-up, and an 8-bit screen has few to give.
+const size_t MAX_COLOURS = 128;
+
+// Maps every pixel of a sheet to a palette of at most MAX_COLOURS: the base
 // colours that the sheet uses stay exact, the others share what is left.
 std::vector<RGB> reduce(Sheet& s)
 {
@@ -1244,11 +1249,11 @@ std::vector<RGB> reduce(Sheet& s)
         else
             rest.push_back(c);
     }
-    if (palette.size() + rest.size() <= 256) {
+    if (palette.size() + rest.size() <= MAX_COLOURS) {
         for (auto& c : rest)
             palette.push_back(c.first);
     } else {
-        for (RGB m : median_cut(rest, 256 - palette.size()))
+        for (RGB m : median_cut(rest, MAX_COLOURS - palette.size()))
             if (std::find(palette.begin(), palette.end(), m) == palette.end())
                 palette.push_back(m);
     }
