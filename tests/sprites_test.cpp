@@ -280,8 +280,10 @@ TEST_F(Sheets, PromptCardsShowAQuestionMarkOverTheirSuit)
     for (int suit = 0; suit < 5; suit++) {
         SCOPED_TRACE(suit);
         Sprite p = suit < 4 ? sprites::prompt_card(suit) : sprites::prompt_card_any;
-        EXPECT_EQ(cards.at(p.x, p.y), BLACK);
-        EXPECT_EQ(cards.at(p.x + 47, p.y + 79), BLACK);
+        // Laid only on the felt, their cut corners are felt.
+        EXPECT_EQ(cards.at(p.x, p.y), felt());
+        EXPECT_EQ(cards.at(p.x + 47, p.y + 79), felt());
+        EXPECT_EQ(cards.at(p.x + 2, p.y), WHITE);
         EXPECT_EQ(cards.at(p.x + 24, p.y + 1), WHITE);
         // The question mark lies where the game lays the white patch.
         EXPECT_GT(count(cards, {p.x + 18, p.y + 12, 20, 20}, navy), 15);

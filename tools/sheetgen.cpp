@@ -388,8 +388,7 @@ void court_half(cairo_t* cr, int suit, int rank)
     RGB trim = robe == COURT_RED ? COURT_BLUE : COURT_RED;
     RGB ink = suit_ink(suit);
 
-    // Shoulders and robe.
-    set(cr, robe);
+    // Shoulders and robe, outlined in dark ink like a printed court card.
     cairo_move_to(cr, 13, 40);
     cairo_line_to(cr, 13, 31);
     cairo_curve_to(cr, 13, 26.5, 17, 24.5, 21, 24);
@@ -397,7 +396,16 @@ void court_half(cairo_t* cr, int suit, int rank)
     cairo_curve_to(cr, 31, 24.5, 35, 26.5, 35, 31);
     cairo_line_to(cr, 35, 40);
     cairo_close_path(cr);
-    cairo_fill(cr);
+    set(cr, robe);
+    cairo_fill_preserve(cr);
+    set(cr, INK_BLACK, 0.8);
+    cairo_set_line_width(cr, 0.7);
+    cairo_stroke(cr);
+    // Sleeves in the trim colour with gold cuffs.
+    for (double sx : {13.4, 30.6}) {
+        fill_rect(cr, sx, 29.5, 4, 10.5, trim);
+        fill_rect(cr, sx, 29.5, 4, 1, GOLD);
+    }
     // A gold collar and a band down the front, with the trim colour beside it.
     set(cr, GOLD);
     cairo_move_to(cr, 18.5, 24.4);
@@ -409,14 +417,13 @@ void court_half(cairo_t* cr, int suit, int rank)
     fill_rect(cr, 22.5, 27, 3, 13, GOLD);
     fill_rect(cr, 21.5, 27.5, 1, 12.5, trim);
     fill_rect(cr, 25.5, 27.5, 1, 12.5, trim);
-    // Sleeve lines.
-    set(cr, GOLD_DARK);
-    cairo_set_line_width(cr, 0.8);
-    cairo_move_to(cr, 16.5, 29);
-    cairo_line_to(cr, 16.5, 40);
-    cairo_move_to(cr, 31.5, 29);
-    cairo_line_to(cr, 31.5, 40);
-    cairo_stroke(cr);
+    // Gold studs on the robe.
+    set(cr, GOLD_LIGHT);
+    for (double dy : {32.5, 37.0})
+        for (double dx : {19.3, 28.7}) {
+            cairo_arc(cr, dx, dy, 0.75, 0, 2 * M_PI);
+            cairo_fill(cr);
+        }
 
     // What each holds: the king a sword, the queen a flower, the jack a staff.
     if (rank == 13) {
@@ -445,6 +452,11 @@ void court_half(cairo_t* cr, int suit, int rank)
         cairo_close_path(cr);
         cairo_fill(cr);
     }
+
+    // The hand that holds it.
+    set(cr, FLESH);
+    cairo_arc(cr, rank == 12 ? 16.4 : 32.6, 30.6, 1.5, 0, 2 * M_PI);
+    cairo_fill(cr);
 
     // Head.
     if (rank == 12) {  // the queen's hair falls to her shoulders
@@ -811,9 +823,10 @@ void draw_card_sheet(Sheet& s)
             Sprite f = sprites::card_on_table(suit, rank);
             cut_corners(s, f.x, f.y, BLACK);
         }
+    // The prompt cards are only ever laid at a place on the felt.
     for (int suit = 0; suit < 5; suit++) {
         Sprite p = suit < 4 ? sprites::prompt_card(suit) : sprites::prompt_card_any;
-        cut_corners(s, p.x, p.y, BLACK);
+        cut_corners(s, p.x, p.y, FELT);
     }
     // Top-left: the black line left of the face, face rows 0..2. Bottom-left:
     // face rows 77..79. Top-right: the black line above the face and the one
