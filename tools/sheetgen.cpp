@@ -872,7 +872,22 @@ void player(cairo_t* cr, RGB sleeve, RGB cuff)
         card_back(cr, -13, 2, 26, 40, false);
         cairo_restore(cr);
     }
-    // Hands: palms at the sides of the pack, thumbs across its base.
+    // Hands: fingers spread on the backs of the cards, palms at the sides of
+    // the pack, thumbs across its base.
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int side = -1; side <= 1; side += 2)
+        for (int k = 0; k < 3; k++) {
+            double x0 = 95 + side * (16 + k), y0 = 46 + 2 * k;
+            double x1 = 95 + side * (12 + 3.5 * k), y1 = 60 + 3 * k;
+            for (int pass = 0; pass < 2; pass++) {
+                set(cr, pass ? FLESH : 0xB8875E);
+                cairo_set_line_width(cr, pass ? 3.2 : 4.4);
+                cairo_move_to(cr, x0, y0);
+                cairo_line_to(cr, x1, y1);
+                cairo_stroke(cr);
+            }
+        }
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
     for (int side = -1; side <= 1; side += 2) {
         cairo_save(cr);
         cairo_translate(cr, 95 + side * 15, 44);
@@ -1091,8 +1106,8 @@ void bid_strip(cairo_t* cr)
     for (int d = 1; d <= 7; d++) {
         Sprite g = sprites::bid_digit(d);
         char t[2] = {(char)('0' + d), 0};
-        // Ink stays in columns 1..10: the strain glyph covers columns 12, 13.
-        text(cr, st, t, g.x + 5.5, g.y + 10.5, CENTRE, WHITE);
+        // Ink stays in columns 0..11: the strain glyph covers columns 12, 13.
+        text(cr, st, t, g.x + 6.5, g.y + 10.5, CENTRE, WHITE);
     }
     auto word = [&](const Sprite& g, const char* t) { text(cr, st, t, g.x + 1, g.y + 10.5, LEFT, WHITE); };
     word(sprites::bid_double, "DB");
@@ -1102,7 +1117,7 @@ void bid_strip(cairo_t* cr)
     word(sprites::bid_nt, "NT");
     for (int suit = 0; suit < 4; suit++) {
         Sprite g = sprites::bid_suit(suit);
-        suit_symbol(cr, suit, g.x + 8, g.y + 7.5, 11.5, suit == 1 || suit == 2 ? INK_RED : INK_BLACK);
+        suit_symbol(cr, suit, g.x + 7, g.y + 7.5, 11.5, suit == 1 || suit == 2 ? INK_RED : INK_BLACK);
     }
 }
 
