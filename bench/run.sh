@@ -30,22 +30,29 @@ for depth in 16 8; do
     rm -f "$dfile"
 done
 
-# CPU time (user + system clock ticks) of a process between seconds 1 and 1 + span.
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# CPU time in nanoseconds (schedstat) of a process between seconds 1 and 11.
+cpu_ns() { awk '{print $1}' "/proc/$1/schedstat"; }
 idle_cpu() {  # command...
     "$@" >/dev/null 2>&1 &
     local pid=$!
     sleep 1
     local a b
-    a=$(cpu_ticks $pid)
+    a=$(cpu_ns $pid)
     sleep 10
-    b=$(cpu_ticks $pid)
+    b=$(cpu_ns $pid)
     kill $pid
     wait $pid 2>/dev/null || true
     echo $((b - a))
 }
-hz=$(getconf CLK_TCK)
-game=$(cd "$work" && idle_cpu "$OLDPWD/build-bench/tenace")
-bare=$(idle_cpu build-bench/bench/bench_bare_tick)
-awk -v g="$game" -v b="$bare" -v hz="$hz" 'BEGIN {
-    printf "idle CPU over 10 s: game %.0f ms, bare 2 ms tick loop %.0f ms, ratio %.2f\n", g * 1000 / hz, b * 1000 / hz, (b > 0 ? g / b : 0) }'
+# Three rounds, alternating, so that load on the machine falls on both alike.
+games=()
+bares=()
+for _ in 1 2 3; do
+    games+=("$(cd "$work" && idle_cpu "$OLDPWD/build-bench/tenace")")
+    bares+=("$(idle_cpu build-bench/bench/bench_bare_tick)")
+done
+median() { printf '%s\n' "$@" | sort -n | sed -n 2p; }
+game=$(median "${games[@]}")
+bare=$(median "${bares[@]}")
+awk -v g="$game" -v b="$bare" 'BEGIN {
+    printf "idle CPU over 10 s (median of 3): game %.1f ms, bare 2 ms tick loop %.1f ms, ratio %.2f\n", g / 1e6, b / 1e6, g / b }'
