@@ -1257,7 +1257,7 @@ int distance(RGB a, RGB b)
 
 // Colours per sheet: each costs the game one allocation (a round trip to the
 // server) at start-up, and an 8-bit screen has few to give.
-const size_t MAX_COLOURS = 128;
+const size_t MAX_COLOURS = 80;
 
 // Maps every pixel of a sheet to a palette of at most MAX_COLOURS: the base
 // colours that the sheet uses stay exact, the others share what is left.
@@ -1326,14 +1326,17 @@ bool write_xpm(Sheet& s, const std::vector<RGB>& palette, const std::string& pat
         fprintf(stderr, "sheetgen: cannot write %s\n", path.c_str());
         return false;
     }
-    const int nk = (int)strlen(KEY_CHARS);
+    // One character a pixel while the keys suffice, else two.
+    const size_t nk = strlen(KEY_CHARS);
+    const int cpp = palette.size() <= nk ? 1 : 2;
     std::map<RGB, std::string> key;
     for (size_t i = 0; i < palette.size(); i++)
-        key[palette[i]] = std::string(1, KEY_CHARS[i % nk]) + KEY_CHARS[i / nk];
+        key[palette[i]] = cpp == 1 ? std::string(1, KEY_CHARS[i])
+                                   : std::string(1, KEY_CHARS[i % nk]) + KEY_CHARS[i / nk];
     fprintf(f, "// %s: written by tools/sheetgen, which draws it; regenerate, do not edit.\n", what);
     fprintf(f, "#include \"gfx/image.h\"\n\n");
     fprintf(f, "const char* const %s[] = {\n", name);
-    fprintf(f, "\"%d %d %zu 2\",\n", s.w, s.h, palette.size());
+    fprintf(f, "\"%d %d %zu %d\",\n", s.w, s.h, palette.size(), cpp);
     for (RGB c : palette)
         fprintf(f, "\"%s c #%06X\",\n", key[c].c_str(), (unsigned)c);
     for (int y = 0; y < s.h; y++) {
