@@ -8,7 +8,7 @@
 
 unsigned long Win::get_color(const char* spec)
 {
-    XColor parsed;
+    XColor parsed = {};  // a string that does not parse stays black
     XParseColor(display, cmap, spec, &parsed);
     unsigned long best = (unsigned long)-1;
     double best_d = 196608.0;

@@ -45,6 +45,16 @@ TEST_F(Drawing, EachColourOfTheGameResolvesToItsEntry)
     EXPECT_EQ(w->get_color("#AA0000"), w->get_color("#BB0000"));
 }
 
+TEST_F(Drawing, AnUnparsableColourIsBlack)
+{
+    // White is resolved just before each case, so that a lookup which kept
+    // the last parse would give white again.
+    for (const char* spec : {"#", "no colour", "#12345G", ""}) {
+        EXPECT_EQ(w->get_color("#FFFFFF"), w->palette[0].pixel);
+        EXPECT_EQ(w->get_color(spec), w->palette[124].pixel) << "\"" << spec << "\"";
+    }
+}
+
 TEST_F(Drawing, EqualDistancesGoToTheLowestEntry)
 {
     // Entries 10 and 11 at the same colour with different pixels, near but
