@@ -251,7 +251,8 @@ int early_leads(Win& w)
     }
 
     bool defender = !declaring(w, me);
-    if (w.trick_no == 2 && defender && me != w.history[1].leader) {
+    bool opening_partner = defender && me != w.history[1].leader;
+    if (w.trick_no == 2 && opening_partner) {
         // Partner of the opening leader returns the suit led.
         int suit = w.history[1].suit;
         if (count(w, me, suit) > 0 && (no_trump || (!can_ruff(w, lho, suit) && !can_ruff(w, rho, suit))))
@@ -259,7 +260,9 @@ int early_leads(Win& w)
         return GO_SCAN;
     }
 
-    if ((w.trick_no == 2 || w.trick_no == 3) && no_trump &&
+    // The side's long suit, where partner holds an honour; never for the
+    // opening leader's partner.
+    if ((w.trick_no == 2 || w.trick_no == 3) && no_trump && !opening_partner &&
         !(w.trick_no == 3 && w.history[2].suit == w.history[1].suit && defender)) {
         w.n = me % 2;
         w.jlongs();

@@ -89,6 +89,14 @@ TEST_F(Leads, TheRulesChooseTheCard)
         {"trick 2 at no trump: the side's long suit where partner holds an honour", "",
          "32.K432.5432.43", "", "AT.QJ5.J98.8765", "...AKQJ", SEAT_SOUTH, passed_out(SEAT_SOUTH, "3N"), 2,
          SEAT_WEST, [](Win* w) { w->history[1] = TrickRecord{SEAT_WEST, SUIT_CLUBS}; }, "H2"},
+        {"trick 3 at no trump: the opening leader's partner does not look for the side's long suit",
+         "9876.T9.JT98.5", "A2.Q8765.32.32", "KQJT.AKJ.AKQ.6", "543.432.7654.4", "...AKQJT987", SEAT_SOUTH,
+         passed_out(SEAT_SOUTH, "3N"), 3, SEAT_EAST,
+         [](Win* w) {
+             w->history[1] = TrickRecord{SEAT_WEST, SUIT_CLUBS};
+             w->history[2] = TrickRecord{SEAT_WEST, SUIT_HEARTS};
+         },
+         "S3"},
         {"scan: the leader's top jack is led before its top king", "AK.8.K.7", ".K2..J32", "Q.QJ..T9",
          "J.T9.J.8", "", SEAT_SOUTH, passed_out(SEAT_SOUTH, "4S"), 9, SEAT_WEST, nothing, "CJ"},
         {"scan: the leader's top king is led at last", "AK.8.K.7", ".K2..932", "Q.QJ..JT", "J.T9.J.8", "",
