@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <new>
 #include <thread>
 
 #include "tests/harness.h"  // first: it brings GoogleTest in before Xlib's macros
@@ -316,8 +317,8 @@ TEST_F(GameTest, Delay2PausesHalfSeconds)
     EXPECT_LT(took, 900000);
 }
 
-// A Main whose constructor found no display; the test then gives its game a
-// window and runs ticks by hand.
+// A Main whose constructor found no display, zero-filled as the entry's is;
+// the test then gives its game a window and runs ticks by hand.
 Main* idle_main()
 {
     const char* display = getenv("DISPLAY");
@@ -326,7 +327,9 @@ Main* idle_main()
     static char arg0[] = "tenace";
     char* argv[] = {arg0, nullptr};
     testing::internal::CaptureStderr();
-    Main* m = new Main(1, argv);
+    void* zeroed = ::operator new(sizeof(Main));
+    memset(zeroed, 0, sizeof(Main));
+    Main* m = new (zeroed) Main(1, argv);
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(err, "Failed to open display\n");
     setenv("DISPLAY", saved.c_str(), 1);
