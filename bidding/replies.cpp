@@ -263,7 +263,8 @@ void Win::stayman()
     }
     int asked = call_no - 2;
     const int* length = suit_count[to_call];
-    if (bid[asked][0] == '3' && side_switch(*this, CONV_BARON)) {
+    bool three_level = bid[asked][0] == '3';
+    if (three_level && side_switch(*this, CONV_BARON)) {
         // Baron: the cheapest four-card suit upwards.
         for (int s : {SUIT_DIAMONDS, SUIT_HEARTS, SUIT_SPADES}) {
             if (length[s] >= 4) {
@@ -272,8 +273,9 @@ void Win::stayman()
             }
         }
         bid3nt();
-    } else if (bid[asked][1] == 'C') {
-        // Stayman: a four-card suit from the top, diamonds without one.
+    } else if (three_level || bid[asked][1] == 'C') {
+        // Stayman, and any three-level ask without Baron: a four-card suit
+        // from the top, diamonds without one.
         for (int s : {SUIT_SPADES, SUIT_HEARTS, SUIT_DIAMONDS}) {
             if (length[s] >= 4) {
                 bid_suit(*this, s);

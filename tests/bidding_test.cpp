@@ -306,6 +306,18 @@ TEST_F(BiddingTest, NoTrumpConventionsAcrossCalls)
     play_auction(w, "P");
     EXPECT_EQ(engine_call(w), "3D");
 
+    // A transfer pushed to the three level by South's 2S is answered as a
+    // three-level ask: Baron's suits upwards with the switch on, Stayman's
+    // from the top with it off.
+    struct { unsigned on; const char* answer; } pushed[] = {{JA | BA, "3H"}, {JA, "3S"}};
+    for (const auto& p : pushed) {
+        SCOPED_TRACE(p.answer);
+        prepare({3, "S AQ32 H AK32 D KJ C Q32", "S 5 H QJ654 D T654 C 654", "1N 2S * P", p.on, "3S"});
+        EXPECT_EQ(call_text(w, 3), "3D");
+        EXPECT_EQ(w->conv_seq, 2);
+        EXPECT_EQ(engine_call(w), p.answer);
+    }
+
     // South's Stayman over North's 1NT is answered by North.
     prepare({2, "S A32 H KJ32 D K32 C Q32", "", "1N P 2C P", ALL, "2H"});
     EXPECT_EQ(engine_call(w), "2H");
