@@ -6,6 +6,8 @@
 #include <sys/select.h>
 #include <sys/time.h>
 
+#include <climits>
+
 Main::Main(int argc, char** argv)
 {
     quit = 0;
@@ -19,19 +21,26 @@ Main::Main(int argc, char** argv)
     win.close();
 }
 
+// Microseconds as an int, held at the ends of its range: a jump of the
+// system clock by more than 35 minutes must not wrap round.
+static int clamp_int(long long us)
+{
+    return us > INT_MAX ? INT_MAX : us < INT_MIN ? INT_MIN : (int)us;
+}
+
 int Main::time_diff()
 {
     gettimeofday(&now, nullptr);
-    int d = (int)(now.tv_sec - last.tv_sec) * 1000000 + (int)(now.tv_usec - last.tv_usec);
+    long long d = (long long)(now.tv_sec - last.tv_sec) * 1000000 + (now.tv_usec - last.tv_usec);
     last = now;
-    return d;
+    return clamp_int(d);
 }
 
 void Main::tick()
 {
     gettimeofday(&now, nullptr);
     int d = time_diff();
-    int request = 2000 - d + carry;
+    int request = clamp_int(2000LL - d + carry);
     carry = win.delay(request);
     last = now;
     win.eventloop();

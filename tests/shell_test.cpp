@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <climits>
 #include <cstring>
 #include <new>
 #include <thread>
@@ -334,6 +335,35 @@ Main* idle_main()
     EXPECT_EQ(err, "Failed to open display\n");
     setenv("DISPLAY", saved.c_str(), 1);
     return m;
+}
+
+TEST(Tick, AClockJumpNeitherWrapsNorFreezes)
+{
+    ScratchDir dir;
+    Main* m = idle_main();
+    ASSERT_NE(m->win.create(790), 0);
+    XSync(m->win.display, False);
+    m->win.eventloop();
+
+    // Clock stamps an hour apart, either way: the difference is held at the
+    // ends of the int range instead of wrapping round.
+    gettimeofday(&m->last, nullptr);
+    m->last.tv_sec -= 3600;
+    EXPECT_EQ(m->time_diff(), INT_MAX);
+    m->last.tv_sec += 3600;
+    EXPECT_EQ(m->time_diff(), INT_MIN);
+
+    // A forward jump of an hour: the next tick does not sleep.
+    gettimeofday(&m->last, nullptr);
+    m->last.tv_sec -= 3600;
+    m->carry = 2000;
+    auto t = std::chrono::steady_clock::now();
+    m->tick();
+    EXPECT_EQ(m->carry, 0);
+    EXPECT_LT(micros_since(t), 1900);
+    XCloseDisplay(m->win.display);
+    m->~Main();
+    ::operator delete(m);
 }
 
 TEST(Tick, AnOverrunIsNotCarried)
