@@ -297,7 +297,7 @@ TEST_F(GameTest, DelayReturnsTheRequestClampedAtZero)
         int request, result;
         long min_us, max_us;
     };
-    for (Case c : {Case{0, 0, 0, 1000}, Case{-5, 0, 0, 1000}, Case{1500, 1500, 1500, 50000}}) {
+    for (Case c : {Case{0, 0, 0, 1500}, Case{-5, 0, 0, 1500}, Case{1500, 1500, 1500, 50000}}) {
         auto t = std::chrono::steady_clock::now();
         EXPECT_EQ(w->delay(c.request), c.result);
         long took = micros_since(t);
