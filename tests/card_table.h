@@ -8,35 +8,9 @@
 #include <vector>
 
 #include "app/win.h"
+#include "tests/cards.h"
 
 namespace card_table {
-
-inline int rank_of(char c)
-{
-    const char* ranks = "23456789TJQKA";
-    const char* p = strchr(ranks, c);
-    return p && c ? int(p - ranks) + 2 : 0;
-}
-
-inline std::string card(int suit, int rank)
-{
-    if (suit < 0 || suit > 3 || rank < 2 || rank > 14)
-        return "??";
-    return std::string(1, "SHDC"[suit]) + "23456789TJQKA"[rank - 2];
-}
-
-// Calls f(suit, rank) for each card of "spades.hearts.diamonds.clubs".
-template <class F>
-void each_card(const char* text, F f)
-{
-    int suit = 0;
-    for (const char* c = text; *c; c++) {
-        if (*c == '.')
-            suit++;
-        else
-            f(suit, rank_of(*c));
-    }
-}
 
 // Lays the hands of South, West, North and East, each written as
 // "spades.hearts.diamonds.clubs" ("AK2.QJ.T98.5432"), the cards of played
@@ -134,7 +108,7 @@ inline void start_trick(Win* w, int trick, int leader)
 
 inline std::string led(const Win* w)
 {
-    return card(w->trick_suit[1], w->trick_rank[1]);
+    return card_name(w->trick_suit[1], w->trick_rank[1]);
 }
 
 }  // namespace card_table

@@ -8,13 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "app/win.h"
-
-// Rank of a rank letter of "23456789TJQKA", 0 for any other character.
-inline int rank_of(char c)
-{
-    const char* p = strchr("23456789TJQKA", c);
-    return c != 0 && p ? int(p - "23456789TJQKA") + 2 : 0;
-}
+#include "tests/cards.h"
 
 // The pack with the given holdings first: hands[p][s] lists seat p's cards of
 // suit s as rank letters ("AKQ", "T92", "" a void). Seats named in hands get

@@ -323,7 +323,7 @@ TEST_F(Leads, OpeningLeadOfASuitContract)
         w->sqck();
         EXPECT_EQ(w->seat_param, c.seat_param) << c.west;
         if (c.seat_param == 2) {
-            EXPECT_EQ(card(w->lead_suit_choice, w->rank_idx), c.card) << c.west;
+            EXPECT_EQ(card_name(w->lead_suit_choice, w->rank_idx), c.card) << c.west;
         }
     }
 }
@@ -373,7 +373,7 @@ TEST_F(Leads, EveryLeadIsACardTheLeaderHolds)
                 ASSERT_TRUE(suit >= 0 && suit < 4 && rank >= 2 && rank <= 14)
                     << "deal " << deal << " trick " << trick;
                 ASSERT_NE(w->hand[leader][suit][rank], 0)
-                    << "deal " << deal << " trick " << trick << " " << card(suit, rank);
+                    << "deal " << deal << " trick " << trick << " " << card_name(suit, rank);
             }
             // The others follow suit at random, the highest card wins.
             int cards[4][2];

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/cards.h"
 #include "tests/harness.h"
 
 // Seats by their initials, for tables of cases.
@@ -18,25 +19,6 @@ class PlayTable : public GameTest {
 protected:
     // Lays each case and checks the card the play step chooses next.
     void check(const std::vector<PlayCase>& cases);
-
-    static int rank_of(char c)
-    {
-        const std::string ranks = "23456789TJQKA";
-        size_t at = ranks.find(c);
-        return at == std::string::npos ? 0 : static_cast<int>(at) + 2;
-    }
-    static int suit_of(char c)
-    {
-        const std::string suits = "SHDC";
-        size_t at = suits.find(c);
-        return at == std::string::npos ? -1 : static_cast<int>(at);
-    }
-    static std::string card_name(int suit, int rank)
-    {
-        if (suit < 0 || suit > 3 || rank < 2 || rank > 14)
-            return "?";
-        return std::string(1, "SHDC"[suit]) + "23456789TJQKA"[rank - 2];
-    }
 
     // Hands of South, West, North and East.
     void lay(const std::string& south, const std::string& west, const std::string& north,
