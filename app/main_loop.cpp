@@ -49,8 +49,10 @@ void Main::tick()
 int Win::delay(int request)
 {
     anim_tick += 1;
-    if (anim_tick >= anim_period)
+    if (anim_tick >= anim_period) {
         anim_tick = 0;
+        DrawCar2();
+    }
     if (request > 0) {
         timeval tv;
         tv.tv_sec = request / 1000000;

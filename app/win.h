@@ -85,6 +85,17 @@ struct Settings {
 };
 static_assert(sizeof(Settings) == 48, "the settings record is 48 bytes");
 
+// One card of the animation queue, on its way from its hand to the trick.
+struct AnimSlot {
+    int rank;    // Rank of the card; 0: the slot is free
+    int suit;    // Suit of the card
+    int x, y;    // window position of its top-left corner now
+    int tx, ty;  // window position of its top-left corner at the trick
+    int saved;   // 2 once the window has been copied as the flight's background
+    int ask;     // 2: consider the prompt for the user's next card at the landing
+};
+constexpr int ANIM_SLOTS = 26;
+
 // One palette record: the allocated pixel and the components as requested.
 struct PaletteEntry {
     unsigned long pixel;
@@ -94,6 +105,7 @@ struct PaletteEntry {
 extern Settings cnfg;          // buffer of the one read and the one write of vdm.cfg
 extern Atom del_atom;          // WM_DELETE_WINDOW, or 0 when the server lacks it
 extern XSizeHints size_hints;  // fixed-size hints of the window
+extern int hand_xpos;          // width of the hand fan being laid out
 
 class Win {
 public:
@@ -139,6 +151,13 @@ public:
     XFontStruct* font14;
     XFontStruct* font18;
     XFontStruct* font24;
+
+    // ---- Graphics: hand fans, hit test and the animation queue ----
+    int hit_suit;    // suit of the card the hit test found; also its suit loop
+    int hit_rank;    // rank the hit test returned to the dispatcher, 0 for none
+    int draw_suit, draw_rank, draw_y, suit_drawn;  // work cells of the fan layout
+    int place_x, place_y;  // window corner of the card fan_place looked for
+    AnimSlot anim_slot[ANIM_SLOTS];  // cards queued for the trick
 
     // ---- Graphics: sprite sheets and images ----
     int sheet1;            // image index of the card sheet
@@ -239,6 +258,8 @@ public:
 
     // ---- Play: trick cycle, following suit, play when void ----
     int assist_mode;  // Assist: whether the computer chooses the user's card
+    int pick_rank;    // Rank of the card the user is choosing
+    int pick_suit;    // Suit of the card the user chose
     int high_rank;    // result of l48000: top rank of seat_param in suit_param, 0 for none
     int scan_kind;    // ScanKind of the next outstanding-card scan
 
@@ -275,6 +296,8 @@ public:
     int final_total[2];   // by Side: final totals of the finished rubber, bonus included, units of 10
     int rubber_bonus;     // the finished rubber's bonus, units of 10
     int rubber_winner;    // Side that won the finished rubber
+    char textbuf3[240];   // the score sheet's rule line
+    int scored_rubber[20];  // the rubber as the latest score sheet showed it
 
     // ---- Application shell routines ----
     int create(int width);
@@ -285,6 +308,19 @@ public:
     void delay2(int n);
     void eventloop();
     void process_event(XEvent event);
+    void key_press(XEvent& event);
+    void button_release(XEvent& event);
+    void expose_redraw();
+    void return_step();
+    void redraw_end_page();
+    void help_step();
+    void all_hands_step();
+    void replay_step();
+    void new_hand_step();
+    void end_of_hand_step();
+    void next_trick_step();
+    void bidding_system_screen();
+    void odds_screen();
 
     // ---- Drawing layer ----
     unsigned long get_color(const char* spec);
@@ -306,6 +342,20 @@ public:
     void BidOu2(int x, int y, int strain);
     void BidOu8(int x, int y, int strain);
     void putsuit(int strain, int x, int y);
+
+    // ---- Hand fans, hit test, prompt card and the play-table redraw ----
+    void l22000(int seat);  // seat's fan into the back buffer; 6: the play table
+    void l22100(int seat);  // the same onto the window
+    void l22200(int seat);  // clears seat's hand area on the window
+    int cardbyposition(int seat, int x);
+    void fan_place(int seat, int suit, int rank);  // the card's corner in seat's fan into place_x, place_y
+    void putquestion();
+    void displ4();
+    void trick_record(bool on_window, int west_rank_x);  // trick piles, counts, last trick
+
+    // ---- Card animation queue ----
+    bool DrawCard(int seat, int rank, int suit, int x, int y, int tx, int ty);
+    bool DrawCar2();
 
     // ---- Deal and hand model routines ----
     void cardst();   // suit letter in key_char to Suit in rank_idx
@@ -330,6 +380,10 @@ public:
     void lastbd();    // the last level bid before call_no: flat index in suit_param
     void showbd();    // validates and completes bid[call_no]; verdict in last_call
 
+    // ---- Auction screen, call entry and auction driver ----
+    void getbid(unsigned long key);
+    void showbid();
+
     // ---- Computer bidding routines ----
     void bids();       // the call of West, North or East into bid[call_no]
     void opening();    // first level bid of the auction
@@ -342,6 +396,11 @@ public:
 
     // ---- Play: trick cycle, following suit, play when void routines ----
     int play();             // the next card of the trick: PlayResult
+    void showplay();        // the play driver
+    void hand_summary();    // the end-of-hand picture over the play table
+    void getcard(unsigned long key);
+    void cardck();          // rank key in key_char to pick_rank
+    void display_card();    // commits the card at position cards_in_trick and sends it to the trick
     void setup_contract();  // contract, declarer, doubling and leader from the auction
     void trick_end();       // the trick's winner counts it and leads next
     void auto_card();       // to_play's lowest card of its first suit, spades to clubs
@@ -377,4 +436,6 @@ public:
     void honours();     // honours of the dealt hands into score_tmp
     void shiftsub();    // Vulnerability code of the rubber into n
     void rubber_end();  // final totals and bonus of a won rubber, then a new rubber
+    void showall();     // help page, score sheet or deal diagram
+    void redraw_score_sheet();  // the latest score sheet again, not scoring anything
 };

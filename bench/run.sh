@@ -18,6 +18,8 @@ build-bench/tests/wm_close --intern
 
 build-bench/bench/bench_startup 21
 build-bench/bench/bench_sheets 21
+build-bench/bench/bench_anim_step 5000
+build-bench/bench/bench_auction_redraw 201
 # The sheets again on 16- and 8-bit screens of their own.
 for depth in 16 8; do
     dfile=$(mktemp)

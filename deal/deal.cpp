@@ -204,4 +204,8 @@ void Win::deal()
     to_call = dealer;
     mode = MODE_BID;
     phase = PHASE_NONE;
+
+    // No card of the previous hand is still on its way to the table.
+    for (AnimSlot& slot : anim_slot)
+        slot.rank = 0;
 }

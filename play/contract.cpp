@@ -48,4 +48,7 @@ void Win::setup_contract()
 
     leader = (declarer + 1) % 4;
     to_play = leader;
+
+    // The play table with the contract box.
+    displ4();
 }

@@ -152,15 +152,17 @@ TEST_F(Drawing, EmptyTextDrawsNothing)
     EXPECT_TRUE(inked_columns(w, w->backbuf, 30, 40).empty());
 }
 
-TEST_F(Drawing, ExposeClearsTheWindowToBlack)
+TEST_F(Drawing, ExposeClearsTheWindowBeforeTheAuctionIsDrawn)
 {
+    w->bid_rate = 0;
     w->FillRectangle(0, 0, 790, 530, "#FFFFFF");
     w->DrawWindow();
     XSync(w->display, False);
     ASSERT_EQ(window_rgb(5, 5), 0xFFFFFFu);
     expose();
     EXPECT_EQ(window_rgb(5, 5), 0x000000u);
-    EXPECT_EQ(window_rgb(789, 529), 0x000000u);
+    EXPECT_EQ(window_rgb(789, 5), 0x000000u);
+    EXPECT_EQ(window_rgb(100, 400), 0x000000u) << "between West's picture and South's frame";
 }
 
 }  // namespace

@@ -165,7 +165,7 @@ void GameTest::TearDown()
     server = nullptr;
 }
 
-void GameTest::key(KeySym sym)
+void GameTest::key(KeySym sym, unsigned state)
 {
     XEvent ev;
     memset(&ev, 0, sizeof ev);
@@ -174,6 +174,7 @@ void GameTest::key(KeySym sym)
     ev.xkey.window = w->window;
     ev.xkey.root = RootWindow(w->display, w->screen);
     ev.xkey.keycode = XKeysymToKeycode(w->display, sym);
+    ev.xkey.state = state;
     ev.xkey.same_screen = True;
     w->process_event(ev);
     XSync(w->display, False);
@@ -181,9 +182,19 @@ void GameTest::key(KeySym sym)
 
 void GameTest::release(int x, int y, unsigned button)
 {
+    button_event(ButtonRelease, x, y, button);
+}
+
+void GameTest::press(int x, int y, unsigned button)
+{
+    button_event(ButtonPress, x, y, button);
+}
+
+void GameTest::button_event(int type, int x, int y, unsigned button)
+{
     XEvent ev;
     memset(&ev, 0, sizeof ev);
-    ev.xbutton.type = ButtonRelease;
+    ev.xbutton.type = type;
     ev.xbutton.display = w->display;
     ev.xbutton.window = w->window;
     ev.xbutton.x = x;

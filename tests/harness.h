@@ -67,12 +67,15 @@ protected:
     // Creates the game (done by SetUp unless create_in_setup is false).
     void make_game(int width = 790);
 
-    void key(KeySym sym);
+    void key(KeySym sym, unsigned state = 0);  // state: ShiftMask, ControlMask ...
     void release(int x, int y, unsigned button = 1);
+    void press(int x, int y, unsigned button = 1);
     void expose();
     void client_message(long word);
     unsigned long window_rgb(int x, int y);
     unsigned long backbuf_rgb(int x, int y);
+
+    void button_event(int type, int x, int y, unsigned button);
 
     bool create_in_setup = true;
     bool own_server = false;

@@ -1,0 +1,102 @@
+// The play driver: asks the play step for one card after another, commits
+// each, closes each trick and stops whenever the user has to act; after the
+// thirteenth trick it shows the hand summary.
+#include <cstring>
+
+#include "app/win.h"
+
+namespace {
+
+// The Continue picture, shown when a trick or the hand has ended.
+void draw_continue(Win& w)
+{
+    const Sprite& b = sprites::button_continue;
+    w.DrawImage4(w.lay_w / 2 - 34, w.lay_h - 120, b.w, b.h, b.x, b.y, w.sheet2);
+}
+
+}  // namespace
+
+void Win::showplay()
+{
+    lay_w = win_w;
+    lay_h = win_h;
+
+    // The hand is over: no trick is started and the trick state stays. After
+    // a played hand the table and the summary are drawn as they stood when
+    // the last trick ended. The dealt hands were restored for the end-of-hand
+    // pages, but the table shows the hands as the play left them, empty; the
+    // summary restores the dealt hands again. A passed-out hand has no table.
+    if (mode == MODE_HAND_OVER) {
+        if (trick_no > 12) {
+            memset(hand, 0, sizeof hand);
+            memset(suit_count, 0, sizeof suit_count);
+            displ4();
+            hand_summary();
+            draw_continue(*this);
+        }
+        return;
+    }
+
+    if (mode != MODE_PLAY_START && mode != MODE_PLAY_CHOSEN)
+        displ4();
+    if (mode == MODE_PLAY_CARD || mode == MODE_PLAY_SUIT || mode == MODE_TRICK_DONE)
+        return;
+
+    bool trick_full = false;
+    if (mode == MODE_PLAY_CHOSEN) {
+        mode = MODE_PLAY_CARD;
+        display_card();
+        trick_full = cards_in_trick == 4;
+    } else if (mode == MODE_TRICK_NEXT) {
+        mode = MODE_PLAY_CARD;
+        l22000(6);
+    } else if (mode != MODE_PLAY_START) {
+        return;
+    }
+
+    // The card loop, until the trick is full or the user must choose.
+    while (!trick_full) {
+        if (play() == PLAY_HUMAN) {
+            const int led = trick_suit[1];
+            if (cards_in_trick != 1 && suit_count[to_play][led] == 1) {
+                // A single card of the suit led: the user is not asked.
+                suit_param = led;
+                n = 1;
+                lowest_card();
+            } else {
+                if (cards_in_trick == 1)
+                    putquestion();
+                return;
+            }
+        }
+        display_card();
+        trick_full = cards_in_trick == 4;
+    }
+
+    // The end of the trick.
+    trick_end();
+    cards_in_trick = 0;
+    mode = MODE_TRICK_DONE;
+    if (trick_no > 12) {
+        hand_summary();
+        mode = MODE_HAND_OVER;
+    }
+    draw_continue(*this);
+    phase = PHASE_CONTINUE;
+}
+
+void Win::hand_summary()
+{
+    using namespace sprites;
+    const int W = lay_w, H = lay_h;
+
+    // The tricks won and the last trick, as the table shows them.
+    trick_record(true, -5);
+
+    // The dealt hands again, for the end-of-hand pages.
+    memcpy(suit_count, suit_count_saved, sizeof suit_count);
+    memcpy(hand, hand_saved, sizeof hand);
+
+    DrawImage4(W / 2 - 34, H - 92, button_replay.w, button_replay.h, button_replay.x, button_replay.y,
+               sheet2);
+}
