@@ -20,6 +20,7 @@ build-bench/bench/bench_startup 21
 build-bench/bench/bench_sheets 21
 build-bench/bench/bench_anim_step 5000
 build-bench/bench/bench_auction_redraw 201
+build-bench/bench/bench_flight 9
 # The sheets again on 16- and 8-bit screens of their own.
 for depth in 16 8; do
     dfile=$(mktemp)
@@ -48,13 +49,17 @@ idle_cpu() {  # command...
 }
 # Three rounds, alternating, so that load on the machine falls on both alike.
 games=()
+waits=()
 bares=()
 for _ in 1 2 3; do
     games+=("$(cd "$work" && idle_cpu "$OLDPWD/build-bench/tenace")")
+    waits+=("$(idle_cpu build-bench/bench/bench_wait_card)")
     bares+=("$(idle_cpu build-bench/bench/bench_bare_tick)")
 done
 median() { printf '%s\n' "$@" | sort -n | sed -n 2p; }
 game=$(median "${games[@]}")
+wait_card=$(median "${waits[@]}")
 bare=$(median "${bares[@]}")
-awk -v g="$game" -v b="$bare" 'BEGIN {
-    printf "idle CPU over 10 s (median of 3): game %.1f ms, bare 2 ms tick loop %.1f ms, ratio %.2f\n", g / 1e6, b / 1e6, g / b }'
+awk -v g="$game" -v w="$wait_card" -v b="$bare" 'BEGIN {
+    printf "idle CPU over 10 s (median of 3): game %.1f ms, bare 2 ms tick loop %.1f ms, ratio %.2f\n", g / 1e6, b / 1e6, g / b
+    printf "CPU over 10 s waiting for South'"'"'s card (median of 3): %.1f ms, ratio to the bare loop %.2f\n", w / 1e6, w / b }'

@@ -44,7 +44,14 @@ TEST_F(Shots, ACardInFlightAndAFinishedTrick)
     ASSERT_EQ(system(cmd.c_str()), 0);
     settle(150);
     capture(out("play-flight.png"));
-    settle(3000);
+    // North may still be to play when North and South declare.
+    for (int step = 0; step < 4; step++) {
+        settle(2000);
+        View s = wait_view();
+        if (s == View::TRICK_DONE)
+            break;
+        keys("space");
+    }
     ASSERT_EQ(wait_view(), View::TRICK_DONE);
     capture(out("trick-done.png"));
     close();
