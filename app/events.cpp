@@ -346,6 +346,8 @@ const ExposeRule expose_rules[] = {
 void Win::key_press(XEvent& event)
 {
     KeySym key = XLookupKeysym(&event.xkey, 0);
+    if (command_key(key, event.xkey.state))
+        return;
     for (const KeyRule& rule : key_rules)
         if (rule.applies(*this, key) && rule.act(*this, key))
             return;
@@ -365,6 +367,8 @@ void Win::expose_redraw()
         if (rule.mode == mode) {
             clear(*this);
             (this->*rule.redraw)();
+            if (hcp_entry != 0)
+                say(message);  // the points being typed stay in sight
             return;
         }
 }

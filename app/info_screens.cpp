@@ -35,8 +35,7 @@ void Win::bidding_system_screen()
     const int u = line_u;
     const int x = lay_w / 2;
     FillRectangle(0, 0, win_w, win_h, "#000000");
-    XSetLineAttributes(display, gc, 4, LineSolid, CapRound, JoinRound);
-    DrawRectangle(160, 40, win_w - 320, win_h - 80, "#880000");
+    page_frame(160, 40, win_w - 320, win_h - 80);
 
     // Every line is copied whole into textbuf and drawn from there.
     auto line = [&](int y, const char* text, const char* colour) {
@@ -58,8 +57,7 @@ void Win::bidding_system_screen()
     line(lay_h - 2 * u - 16, "Use F1-F12 to toggle a setting.", "#BBBBBB");
     line(lay_h - u - 10, "Settings are retained between sessions.", "#BBBBBB");
 
-    const Sprite& b = sprites::button_continue;
-    DrawImage2(x - 30, lay_h - 70, b.w, b.h, b.x, b.y, sheet2);
+    page_continue(x - 30, lay_h - 70);
     DrawWindow();
 }
 
@@ -70,8 +68,7 @@ void Win::odds_screen()
     // The frame keeps the line attributes that the other screens set.
     DrawRectangle(40, 40, win_w - 80, win_h - 80, "#880000");
 
-    const Sprite& l = sprites::logo;
-    DrawImage2(x - 73, 50, l.w, l.h, l.x, l.y, sheet2);
+    page_logo(x - 73, 50);
     strcpy(textbuf, "Odds");
     TextOut(x, 14 * line_u, textbuf, "#BBBBBB");
     for (const OddsLine& line : odds_lines) {
@@ -79,7 +76,6 @@ void Win::odds_screen()
         DrawText(x - 25 * char_w, line.row * line_u, textbuf, "#888888", FONT_14);
     }
 
-    const Sprite& b = sprites::button_continue;
-    DrawImage2(x - 30, lay_h - 80, b.w, b.h, b.x, b.y, sheet2);
+    page_continue(x - 30, lay_h - 80);
     DrawWindow();
 }

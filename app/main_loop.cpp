@@ -7,11 +7,22 @@
 #include <sys/time.h>
 
 #include <climits>
+#include <cstring>
 
 Main::Main(int argc, char** argv)
 {
     quit = 0;
     int width = (argc > 1 && argv[1][0] == '6') ? 640 : 790;
+    // The first argument ending in ".pbn" names the file of the save and
+    // load commands (a name too long to be a path is not taken).
+    for (int i = 1; i < argc; i++) {
+        const size_t len = strlen(argv[i]);
+        if (len >= 4 && strcmp(argv[i] + len - 4, ".pbn") == 0) {
+            if (len < sizeof win.pbn_path)
+                memcpy(win.pbn_path, argv[i], len + 1);
+            break;
+        }
+    }
     if (win.create(width) == 0)
         return;
     gettimeofday(&last, nullptr);

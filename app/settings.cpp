@@ -1,7 +1,10 @@
 // The settings file vdm.cfg: the 48-byte Settings record, read once at start-up
-// and written once at exit. Counts are not checked: a short file leaves zeros.
+// and written once at exit. A short file leaves zeros.
 #include <fcntl.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "app/win.h"
@@ -33,11 +36,11 @@ void Win::load_settings()
     cfg_spare3 = cnfg.cfg_spare3;
 }
 
+// The record goes into a new file beside the old one, which it replaces only
+// once it is written whole: a crash, a kill or a full disk during the write
+// leaves the previous settings as they were.
 void Win::save_settings()
 {
-    int fd = open(SETTINGS_FILE, O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (fd < 0)
-        return;
     memcpy(cnfg.conv_on, conv_on, sizeof cnfg.conv_on);
     cnfg.show_hcp = show_hcp;
     cnfg.show_qts = show_qts;
@@ -49,7 +52,19 @@ void Win::save_settings()
     cnfg.cfg_spare2 = cfg_spare2;
     cnfg.animation = animation;
     cnfg.cfg_spare3 = cfg_spare3;
-    ssize_t put = write(fd, &cnfg, sizeof cnfg);
-    (void)put;
-    ::close(fd);
+
+    char fresh[] = "vdm.cfg.XXXXXX";
+    int fd = mkstemp(fresh);  // created with mode 0600
+    bool ok = fd >= 0;
+    if (ok) {
+        ok = write(fd, &cnfg, sizeof cnfg) == (ssize_t)sizeof cnfg && fsync(fd) == 0;
+        ok = ::close(fd) == 0 && ok;
+        ok = ok && rename(fresh, SETTINGS_FILE) == 0;
+    }
+    if (ok)
+        return;
+    const int error = errno;
+    if (fd >= 0)
+        unlink(fresh);
+    fprintf(stderr, "The settings could not be saved in %s: %s\n", SETTINGS_FILE, strerror(error));
 }

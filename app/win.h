@@ -58,6 +58,7 @@ enum Convention {
 
 // The animation setting: off puts a played card on the table at once.
 enum Animation {
+    ANIMATION_ON = 0,  // any other value flies as well
     ANIMATION_OFF = 2,
 };
 
@@ -131,6 +132,8 @@ public:
     int saved_mode;  // mode to return to when an information screen closes
     int phase;       // Phase
     int hand_no;     // number of the current hand
+    int hcp_entry;   // 2 while the points of an HCP deal are being typed
+    int hcp_typed;   // the points typed so far, -1 for none
     int anim_tick;   // ticks counted towards the next animation step
     int anim_period; // ticks per animation step
 
@@ -143,10 +146,12 @@ public:
     int line_u;        // row unit of the information screens
     char textbuf[64];
     char textbuf2[70];
+    char message[80];  // the latest answer to a command
     GC gc;       // drawing context
     GC gc_copy;  // copying context (tiles the back buffer onto the window)
     Colormap cmap;
     PaletteEntry palette[256];
+    int colour_math;  // 2: TrueColor pixels are computed here as the server makes them; 4: asked for
     Pixmap backbuf;  // 790 x 530 back buffer
     XFontStruct* font14;
     XFontStruct* font18;
@@ -192,6 +197,9 @@ public:
     DeckCard deck_tmp[13];  // one seat's block while blocks are moved
     int boost_mode;      // BOOST_HONOURS, or 0
     int boost_count;     // boosted hands dealt since the last shuffle, 0..3
+    // The PBN file of the save and load commands.
+    char pbn_path[4096];  // the file named on the command line; empty: "tenace.pbn"
+    int pbn_game;         // number of the game last loaded from it, 0 none
     // Evaluation of the seat in to_call.
     int partner_seat;  // Seat: partner of the evaluated seat
     int pair_points;   // its high-card points plus its partner's
@@ -253,7 +261,7 @@ public:
     int trick_rank[5];     // rank of the card at position 1..4
     int dummy_seat;        // Seat playing second to the opening lead (dummy)
     int contract_idx;      // flat index into bid of the contract's level character
-    TrickRecord history[14];  // [trick 1..13]: leader and suit led; [0] unused
+    TrickRecord history[14];  // [trick 1..13]: leader, suit led, the four cards, winner; [0] unused
     int table_card[4][3];  // [Seat]: last card played, [0] rank character, [1] suit
 
     // ---- Play: trick cycle, following suit, play when void ----
@@ -298,6 +306,15 @@ public:
     int rubber_winner;    // Side that won the finished rubber
     char textbuf3[240];   // the score sheet's rule line
     int scored_rubber[20];  // the rubber as the latest score sheet showed it
+    // Session counts, kept for the run.
+    int session_dealt;       // hands dealt, replays included
+    int session_played;      // hands played to the thirteenth trick and scored
+    int session_passed_out;  // hands passed out
+    int session_made[2];     // by declaring Side: contracts made
+    int session_defeated[2]; // by declaring Side: contracts defeated
+    int session_rubbers[2];  // by Side: rubbers won
+    int session_points[2];   // by Side: points scored, bonuses included, units of 10
+    int passout_counted;     // 2 once this hand's pass-out is counted; cleared by deal
 
     // ---- Application shell routines ----
     int create(int width);
@@ -309,6 +326,8 @@ public:
     void eventloop();
     void process_event(XEvent event);
     void key_press(XEvent& event);
+    bool command_key(unsigned long key, unsigned state);  // the help page's commands
+    bool hcp_entry_key(unsigned long key);
     void button_release(XEvent& event);
     void expose_redraw();
     void return_step();
@@ -321,10 +340,14 @@ public:
     void next_trick_step();
     void bidding_system_screen();
     void odds_screen();
+    void recap_screen();    // the auction so far, by seat
+    void tricks_screen();   // the tricks played in this hand
+    void session_screen();  // the counts of the session
 
     // ---- Drawing layer ----
     unsigned long get_color(const char* spec);
     void alloc_color(int index, int red, int green, int blue);
+    bool alloc_local(XColor& c);  // the pixel without a round trip, where that is sure
     void private_colormap();
     void FillRectangle(int x, int y, int width, int height, const char* colour);
     void DrawRectangle(int x, int y, int width, int height, const char* colour);
@@ -332,6 +355,7 @@ public:
     void TextOu2(int x, int y, const char* text, const char* colour);
     void DrawText(int x, int y, const char* text, const char* colour, int size);
     void DrawWindow();
+    void say(const char* text);  // a short answer to a command, until the next redraw
 
     // ---- Sprite sheets, sprite blits and glyphs ----
     int LoadImage(char** data);
@@ -342,6 +366,12 @@ public:
     void BidOu2(int x, int y, int strain);
     void BidOu8(int x, int y, int strain);
     void putsuit(int strain, int x, int y);
+
+    // ---- Parts of the full-window pages ----
+    int page_start();  // layout = window, the back buffer black; returns the text unit
+    void page_frame(int x, int y, int width, int height);  // "#880000", line 4 wide, round
+    void page_logo(int x, int y);
+    void page_continue(int x, int y);
 
     // ---- Hand fans, hit test, prompt card and the play-table redraw ----
     void l22000(int seat);  // seat's fan into the back buffer; 6: the play table
@@ -362,6 +392,7 @@ public:
     void l49000();   // strain character in n to Strain in n
     void indeal();   // the sorted pack, the generator and the first dealer
     void deal();     // clears the previous hand and deals the next
+    void hcp_deal(); // deals a hand in which South holds hcp_target points
     void combpt();   // pair_points of to_call and partner_seat
     void cksuit2();  // honour_points of to_call in suit n
     void zerone();   // suit_param 2 when shape has a void or a singleton
@@ -369,6 +400,8 @@ public:
     void addone();   // next seat after n
     void bsort0();   // n = index of the longest entry of shape
     void l49400();   // shape, longest and second suit of to_call
+    void save_pbn(); // appends the current hand to the PBN file
+    void load_pbn(); // deals the next game of the PBN file
 
     // ---- Auction record and validation routines ----
     void nobid();     // call writers: bid[call_no] = pass
@@ -398,6 +431,10 @@ public:
     int play();             // the next card of the trick: PlayResult
     void showplay();        // the play driver
     void hand_summary();    // the end-of-hand picture over the play table
+    void hand_over();       // the summary and the Continue picture once the play has ended
+    void claim();           // the user claims the tricks left for North-South
+    void claim_search();    // result 2 when North-South take every trick left against any defence
+    void recommend();       // shows the card the computer would play for the user
     void getcard(unsigned long key);
     void cardck();          // rank key in key_char to pick_rank
     void display_card();    // commits the card at position cards_in_trick and sends it to the trick

@@ -21,6 +21,9 @@ build-bench/bench/bench_sheets 21
 build-bench/bench/bench_anim_step 5000
 build-bench/bench/bench_auction_redraw 201
 build-bench/bench/bench_flight 9
+build-bench/bench/bench_pbn_load 11
+build-bench/bench/bench_claim 2000
+build-bench/bench/bench_hcp_deal 200
 # The sheets again on 16- and 8-bit screens of their own.
 for depth in 16 8; do
     dfile=$(mktemp)

@@ -79,6 +79,11 @@ static void auction_end(Win& w)
     w.DrawImage4(28, 120, replay.w, replay.h, replay.x, replay.y, w.sheet2);
     w.DrawImage4(28, 148, cont.w, cont.h, cont.x, cont.y, w.sheet2);
     w.phase = PHASE_CONTINUE;
+    // A redraw of the finished auction comes here again: a hand passed out counts once.
+    if (w.nbids == 0 && w.passout_counted == 0) {
+        w.session_passed_out += 1;
+        w.passout_counted = 2;
+    }
 }
 
 // The next call after the one shown: the auction ends, South is prompted, or

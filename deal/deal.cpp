@@ -52,6 +52,10 @@ static int quick_tricks(const int* row)
 // asked, keeps copies of the dealt hands and starts the auction.
 void Win::deal()
 {
+    // An HCP search seeds the generator once: reseeded with the time at every
+    // retry, it would walk one sequence of swaps for a whole second and could
+    // miss its target for ever.
+    bool seeded = false;
     for (;;) {
         // The previous hand's hand tables.
         memset(hand, 0, sizeof hand);
@@ -85,6 +89,7 @@ void Win::deal()
         contract_idx = 0;
         cards_in_trick = 0;
         memset(played, 0, sizeof played);
+        memset(history, 0, sizeof history);
         // The card play's work values and the first-trick plan.
         assist_mode = ASSIST_NONE;
         high_rank = 0;
@@ -133,7 +138,9 @@ void Win::deal()
                     boost_count = 0;
             }
             if (shuffle) {
-                srand(time(nullptr));
+                if (!seeded)
+                    srand(time(nullptr));
+                seeded = true;
                 for (int i = 0; i < 52; i++) {
                     int j;
                     do
@@ -195,6 +202,10 @@ void Win::deal()
     hcp_deal_mode = 0;
     deal_mode = DEAL_SHUFFLE;
     boost_mode = 0;
+
+    // One more hand in the session, a replay included; its pass-out is not counted yet.
+    session_dealt += 1;
+    passout_counted = 0;
 
     // The auction starts with the dealer.
     last_level = 0;

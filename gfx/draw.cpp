@@ -2,6 +2,7 @@
 // lookup in a fixed palette of 253 allocated colours.
 #include <X11/Xcms.h>
 
+#include <cstdlib>
 #include <cstring>
 
 #include "app/win.h"
@@ -27,6 +28,72 @@ unsigned long Win::get_color(const char* spec)
     return best;
 }
 
+// A channel of a TrueColor pixel as the server makes it: the value at 8-bit
+// precision goes to the nearest of the channel's levels, each level being its
+// bits repeated to 8 bits; a tie goes to the lower level.
+static unsigned long true_channel(unsigned long mask, unsigned short value)
+{
+    if (mask == 0)
+        return 0;
+    int shift = 0, bits = 0;
+    while (!((mask >> shift) & 1))
+        shift++;
+    while ((mask >> (shift + bits)) & 1)
+        bits++;
+    const int top = (1 << bits) - 1, v = value >> 8;
+    auto level = [bits](int i) {
+        int r = 0;
+        for (int pos = 8 - bits; pos > -bits; pos -= bits)
+            r |= pos >= 0 ? i << pos : i >> -pos;
+        return r & 255;
+    };
+    int best = 0, best_d = 256;
+    for (int i = v * top / 255 - 1; i <= v * top / 255 + 1; i++) {
+        if (i < 0 || i > top)
+            continue;
+        const int d = abs(level(i) - v);
+        if (d < best_d) {
+            best = i;
+            best_d = d;
+        }
+    }
+    return (unsigned long)best << shift;
+}
+
+static unsigned long true_pixel(const Visual* v, const XColor& c)
+{
+    return true_channel(v->red_mask, c.red) | true_channel(v->green_mask, c.green) |
+           true_channel(v->blue_mask, c.blue);
+}
+
+bool Win::alloc_local(XColor& c)
+{
+    Visual* v = DefaultVisual(display, screen);
+    if (colour_math == 0) {
+        // Known to hold when a few allocations that the rounding tells apart
+        // come back as computed here; otherwise each colour asks the server.
+        static const unsigned short probes[][3] = {
+            {49151, 16383, 60415}, {55295, 32767, 1279}, {1280, 768, 65535}, {3327, 60415, 767}};
+        colour_math = v->c_class == TrueColor ? 2 : 4;
+        for (const auto& p : probes) {
+            if (colour_math != 2)
+                break;
+            XColor s = {};
+            s.red = p[0];
+            s.green = p[1];
+            s.blue = p[2];
+            s.flags = DoRed | DoGreen | DoBlue;
+            const unsigned long mine = true_pixel(v, s);
+            if (!XAllocColor(display, cmap, &s) || s.pixel != mine)
+                colour_math = 4;
+        }
+    }
+    if (colour_math != 2)
+        return false;
+    c.pixel = true_pixel(v, c);
+    return true;
+}
+
 void Win::alloc_color(int index, int red, int green, int blue)
 {
     XColor c;
@@ -34,7 +101,7 @@ void Win::alloc_color(int index, int red, int green, int blue)
     c.green = (unsigned short)green;
     c.blue = (unsigned short)blue;
     c.flags = DoRed | DoGreen | DoBlue;
-    if (XAllocColor(display, cmap, &c)) {
+    if (alloc_local(c) || XAllocColor(display, cmap, &c)) {
         palette[index].pixel = c.pixel;
         return;
     }

@@ -11,12 +11,28 @@ Image::Image(Win* owner) : owner(owner) {}
 // Makes the pixmap and the tiling context of a sheet. A colour that cannot be
 // allocated exactly takes the nearest one; Xpm reports that as a warning
 // (a positive status), and the sheet is made all the same.
+// A sheet colour on a screen where the game knows the server's answer: its
+// pixel computed here instead of asked for.
+static int alloc_sheet_colour(Display* display, Colormap cmap, char* name, XColor* c, void* closure)
+{
+    if (name != nullptr && !XParseColor(display, cmap, name, c))
+        return -1;
+    c->flags = DoRed | DoGreen | DoBlue;
+    return static_cast<Win*>(closure)->alloc_local(*c) ? 1 : 0;
+}
+
 int Image::create(char** data)
 {
     XpmAttributes attr;
     attr.valuemask = XpmColormap | XpmCloseness;
     attr.colormap = owner->cmap;
     attr.closeness = 65535;
+    XColor probe = {};
+    if (owner->alloc_local(probe)) {
+        attr.valuemask |= XpmAllocColor | XpmColorClosure;
+        attr.alloc_color = alloc_sheet_colour;
+        attr.color_closure = owner;
+    }
     int status = XpmCreatePixmapFromData(owner->display, owner->window, data, &pixmap, &mask, &attr);
     if (status < 0) {
         fprintf(stderr, "Cannot make a sprite sheet: %s\n", XpmGetErrorString(status));

@@ -76,11 +76,21 @@ void Win::showplay()
     // The end of the trick.
     trick_end();
     cards_in_trick = 0;
-    mode = MODE_TRICK_DONE;
     if (trick_no > 12) {
-        hand_summary();
-        mode = MODE_HAND_OVER;
+        hand_over();
+        return;
     }
+    mode = MODE_TRICK_DONE;
+    draw_continue(*this);
+    phase = PHASE_CONTINUE;
+}
+
+// The play has ended, after the thirteenth trick or a claim: the summary,
+// then the Continue picture for the end-of-hand pages.
+void Win::hand_over()
+{
+    hand_summary();
+    mode = MODE_HAND_OVER;
     draw_continue(*this);
     phase = PHASE_CONTINUE;
 }

@@ -10,6 +10,8 @@ enum Doubled {
 
 // What the history keeps of one finished trick.
 struct TrickRecord {
-    int leader;  // Seat that led the trick
-    int suit;    // Suit it led
+    int leader;       // Seat that led the trick
+    int suit;         // Suit it led
+    int cards[4][2];  // by position 1..4 at [position - 1]: suit and rank, as committed
+    int winner;       // Seat that won it
 };

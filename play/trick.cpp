@@ -29,6 +29,7 @@ void Win::trick_end()
             }
     }
 
+    history[trick_no].winner = winner;
     leader = winner;
     if (winner == SEAT_SOUTH || winner == SEAT_NORTH)
         ns_tricks += 1;

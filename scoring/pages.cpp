@@ -35,37 +35,19 @@ const char RULE_LINE[] = "--------------------";
 
 bool small_window(const Win& w) { return w.lay_w < 790; }
 
-void frame_line(Win& w)
-{
-    XSetLineAttributes(w.display, w.gc, 4, LineSolid, CapRound, JoinRound);
-}
-
-void logo(Win& w, int x, int y)
-{
-    const Sprite& s = sprites::logo;
-    w.DrawImage2(x, y, s.w, s.h, s.x, s.y, w.sheet2);
-}
-
-void button_continue(Win& w, int x, int y)
-{
-    const Sprite& s = sprites::button_continue;
-    w.DrawImage2(x, y, s.w, s.h, s.x, s.y, w.sheet2);
-}
-
 void help_screen(Win& w, int u)
 {
     const int W = w.lay_w, H = w.lay_h;
     const bool small = small_window(w);
-    logo(w, W / 2 - 73, 25);
+    w.page_logo(W / 2 - 73, 25);
 
     int r = w.line_u < 8 ? 28 : 13;
     if (small)
         r -= 3;
-    frame_line(w);
     if (small)
-        w.DrawRectangle(20, 80, W - 40, H - 160, "#880000");
+        w.page_frame(20, 80, W - 40, H - 160);
     else
-        w.DrawRectangle(100, 100, W - 200, H - 200, "#880000");
+        w.page_frame(100, 100, W - 200, H - 200);
 
     w.TextOut(W / 2, w.line_u * r, "Key control", "#FFFFFF");
     r += 4;
@@ -83,7 +65,7 @@ void help_screen(Win& w, int u)
         r += 2;
     }
 
-    button_continue(w, W / 2 - 30, H - 70);
+    w.page_continue(W / 2 - 30, H - 70);
 }
 
 // One suit of a hand: a blank, the ranks from the ace down ("10" for the
@@ -110,7 +92,7 @@ void deal_diagram(Win& w, int u)
 {
     const int W = w.lay_w, H = w.lay_h;
     const bool small = small_window(w);
-    logo(w, W / 2 - 73, 12);
+    w.page_logo(W / 2 - 73, 12);
 
     snprintf(w.textbuf, sizeof w.textbuf, "Hand %d,  Dealer: %s,  N/S: %d hcps", w.hand_no,
              seat_names[w.dealer], w.hcp[SEAT_SOUTH] + w.hcp[SEAT_NORTH]);
@@ -128,8 +110,7 @@ void deal_diagram(Win& w, int u)
     ax[SEAT_NORTH] = W / 2 - 4 * u, ay[SEAT_NORTH] = small ? 120 : 160;
     ax[SEAT_EAST] = (small ? 452 : 600) - (5 + east_longest) * u, ay[SEAT_EAST] = H / 2 - 30;
 
-    frame_line(w);
-    w.DrawRectangle(160, 100, W - 320, H - 200, "#880000");
+    w.page_frame(160, 100, W - 320, H - 200);
 
     const int c = H / 2 - 30;
     w.TextOut(W / 2, c + 4, "N", "#888888");
@@ -148,7 +129,7 @@ void deal_diagram(Win& w, int u)
             w.TextOut(x + 20 + width / 2, y, w.textbuf2, "#BBBBBB");
         }
 
-    button_continue(w, W / 2 - 34, H - 80);
+    w.page_continue(W / 2 - 34, H - 80);
 }
 
 // A score figure: units of 10 printed in points, centred on x.
@@ -165,13 +146,27 @@ void rule_line(Win& w, int y, const char* colour)
 }
 
 // Scores the hand into the rubber and keeps the rubber as the sheet shows
-// it; a rubber won gets its final totals and a new rubber starts.
+// it; a rubber won gets its final totals and a new rubber starts. The
+// session counts the hand, its contract and its points for each side.
 void score_hand(Win& w)
 {
     w.l62000();
     memcpy(w.scored_rubber, w.rubber, sizeof w.scored_rubber);
-    if (w.rubber[8] > 9 || w.rubber[10] > 9)
+    w.session_played += 1;
+    // score_tmp: [1] tricks contracted, [2] taken, [8] declaring side 1 N-S or
+    // 2 W-E; this hand's N-S score above and below [9], [10], W-E's [13], [11].
+    const int declaring = w.score_tmp[8] == 2 ? SIDE_WE : SIDE_NS;
+    if (w.score_tmp[2] >= w.score_tmp[1])
+        w.session_made[declaring] += 1;
+    else
+        w.session_defeated[declaring] += 1;
+    w.session_points[SIDE_NS] += w.score_tmp[9] + w.score_tmp[10];
+    w.session_points[SIDE_WE] += w.score_tmp[11] + w.score_tmp[13];
+    if (w.rubber[8] > 9 || w.rubber[10] > 9) {
         w.rubber_end();
+        w.session_rubbers[w.rubber_winner] += 1;
+        w.session_points[w.rubber_winner] += w.rubber_bonus;
+    }
 }
 
 // The sheet of the rubber as the latest scoring left it.
@@ -182,12 +177,11 @@ void score_sheet(Win& w, int u)
     const int ns = W / 4, we = 3 * W / 4;
     const int* rubber = w.scored_rubber;
 
-    logo(w, W / 2 - 73, 48);
-    frame_line(w);
+    w.page_logo(W / 2 - 73, 48);
     if (small_window(w))
-        w.DrawRectangle(120, 40, W - 240, H - 80, "#880000");
+        w.page_frame(120, 40, W - 240, H - 80);
     else
-        w.DrawRectangle(160, 40, W - 320, H - 80, "#880000");
+        w.page_frame(160, 40, W - 320, H - 80);
 
     w.TextOut(W / 2, 6 * v, "SCORE", "#FF0000");
     w.TextOut(ns, 7 * v, "N/S", "#BB0000");
@@ -202,7 +196,7 @@ void score_sheet(Win& w, int u)
     if (!ns_game && !we_game) {
         figure(w, ns, 14 * v, rubber[4]);
         figure(w, we, 14 * v, rubber[6]);
-        button_continue(w, W / 2 - 34, H - 100);
+        w.page_continue(W / 2 - 34, H - 100);
         return;
     }
 
@@ -229,7 +223,7 @@ void score_sheet(Win& w, int u)
     }
 
     if (rubber[8] <= 9 && rubber[10] <= 9) {
-        button_continue(w, W / 2 - 34, H - 100);
+        w.page_continue(W / 2 - 34, H - 100);
         return;
     }
 
@@ -239,24 +233,14 @@ void score_sheet(Win& w, int u)
     figure(w, w.rubber_winner == SIDE_WE ? we : ns, 20 * v, w.rubber_bonus);
     figure(w, ns, 22 * v, w.final_total[SIDE_NS]);
     figure(w, we, 22 * v, w.final_total[SIDE_WE]);
-    button_continue(w, W / 2 - 34, H - 70);
+    w.page_continue(W / 2 - 34, H - 70);
 }
 
 }  // namespace
 
-// The start of every page: the layout size, the text unit, a black page.
-static int page_start(Win& w)
-{
-    w.lay_w = w.win_w;
-    w.lay_h = w.win_h;
-    const int u = XTextWidth(w.font14, "X", 1);
-    w.FillRectangle(0, 0, w.lay_w, w.lay_h, "#000000");
-    return u;
-}
-
 void Win::showall()
 {
-    const int u = page_start(*this);
+    const int u = page_start();
     if (mode == MODE_HELP) {
         help_screen(*this, u);
     } else if (phase == PHASE_SCORE) {
@@ -270,7 +254,7 @@ void Win::showall()
 
 void Win::redraw_score_sheet()
 {
-    const int u = page_start(*this);
+    const int u = page_start();
     score_sheet(*this, u);
     DrawWindow();
 }

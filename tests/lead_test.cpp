@@ -85,16 +85,16 @@ TEST_F(Leads, TheRulesChooseTheCard)
          passed_out(SEAT_SOUTH, "4H"), 1, SEAT_WEST, nothing, "C2"},
         {"trick 2: the opening leader's partner returns the suit led", "", "", "AK7.KT6.AK3.754",
          "QT9.J94.Q8.A982", ".A532..", SEAT_SOUTH, passed_out(SEAT_SOUTH, "3N"), 2, SEAT_EAST,
-         [](Win* w) { w->history[1] = TrickRecord{SEAT_WEST, SUIT_HEARTS}; }, "H4"},
+         [](Win* w) { w->history[1] = TrickRecord{SEAT_WEST, SUIT_HEARTS, {}, 0}; }, "H4"},
         {"trick 2 at no trump: the side's long suit where partner holds an honour", "",
          "32.K432.5432.43", "", "AT.QJ5.J98.8765", "...AKQJ", SEAT_SOUTH, passed_out(SEAT_SOUTH, "3N"), 2,
-         SEAT_WEST, [](Win* w) { w->history[1] = TrickRecord{SEAT_WEST, SUIT_CLUBS}; }, "H2"},
+         SEAT_WEST, [](Win* w) { w->history[1] = TrickRecord{SEAT_WEST, SUIT_CLUBS, {}, 0}; }, "H2"},
         {"trick 3 at no trump: the opening leader's partner does not look for the side's long suit",
          "9876.T9.JT98.5", "A2.Q8765.32.32", "KQJT.AKJ.AKQ.6", "543.432.7654.4", "...AKQJT987", SEAT_SOUTH,
          passed_out(SEAT_SOUTH, "3N"), 3, SEAT_EAST,
          [](Win* w) {
-             w->history[1] = TrickRecord{SEAT_WEST, SUIT_CLUBS};
-             w->history[2] = TrickRecord{SEAT_WEST, SUIT_HEARTS};
+             w->history[1] = TrickRecord{SEAT_WEST, SUIT_CLUBS, {}, 0};
+             w->history[2] = TrickRecord{SEAT_WEST, SUIT_HEARTS, {}, 0};
          },
          "S3"},
         {"scan: the leader's top jack is led before its top king", "AK.8.K.7", ".K2..J32", "Q.QJ..T9",
@@ -259,7 +259,7 @@ TEST_F(Leads, CashingGoesOnWhileTheSeatHoldsTheTopCard)
         w->played[SUIT_SPADES][rank - 2] = 1;
     }
     start_trick(w, 3, SEAT_WEST);
-    w->history[1] = w->history[2] = TrickRecord{SEAT_WEST, SUIT_SPADES};
+    w->history[1] = w->history[2] = TrickRecord{SEAT_WEST, SUIT_SPADES, {}, 0};
     w->to_play = SEAT_WEST;
     w->top2();
     EXPECT_EQ(w->seat_param, 2);
@@ -400,7 +400,7 @@ TEST_F(Leads, EveryLeadIsACardTheLeaderHolds)
                 w->suit_count[seat][s]--;
                 w->played[s][r - 2] = 1;
             }
-            w->history[trick] = TrickRecord{leader, suit};
+            w->history[trick] = TrickRecord{leader, suit, {}, 0};
             int best = 0;
             for (int pos = 1; pos < 4; pos++) {
                 bool trump = w->trump_contract && cards[pos][0] == w->trumps;

@@ -204,13 +204,49 @@ TEST_F(SettingsFile, TwoRunsKeepEveryByteIncludingThePad)
     EXPECT_EQ(read_file(cfg), file);
 }
 
-TEST_F(SettingsFile, UnwritableDirectoryStillExitsZero)
+TEST_F(SettingsFile, UnwritableDirectoryKeepsTheFileAndSaysSo)
 {
-    ASSERT_EQ(chmod(dir.path().c_str(), 0555), 0);
-    RunResult r = run_and_close(x.name(), dir.path(), {}, true);
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(access(cfg.c_str(), F_OK), -1) << "nothing may be written";
-    chmod(dir.path().c_str(), 0755);
+    std::vector<unsigned char> old = DEFAULT_SETTINGS;
+    old[28] = 3;
+    for (bool existing : {false, true}) {
+        if (existing)
+            write_file(cfg, old);
+        ASSERT_EQ(chmod(dir.path().c_str(), 0555), 0);
+        RunResult r = run_and_close(x.name(), dir.path(), {}, true);
+        chmod(dir.path().c_str(), 0755);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_NE(r.err.find("The settings could not be saved in vdm.cfg"), std::string::npos) << r.err;
+        if (existing)
+            EXPECT_EQ(read_file(cfg), old) << "the previous file stays whole";
+        else
+            EXPECT_EQ(access(cfg.c_str(), F_OK), -1) << "nothing may be written";
+    }
+}
+
+// A process killed between writing the new file and renaming it into place
+// leaves the previous settings whole.
+TEST_F(SettingsFile, AKillDuringTheSaveKeepsThePreviousFile)
+{
+    std::vector<unsigned char> old = DEFAULT_SETTINGS;
+    old[28] = 4;
+    old[20] = 1;
+    write_file(cfg, old);
+    const char* asan = getenv("ASAN_OPTIONS");
+    const std::string asan_options = asan ? asan : "";
+    setenv("LD_PRELOAD", KILL_AT_RENAME, 1);
+    setenv("ASAN_OPTIONS", (asan_options + ":verify_asan_link_order=0").c_str(), 1);
+    GameProcess game(x.name(), dir.path());
+    unsetenv("LD_PRELOAD");
+    if (asan)
+        setenv("ASAN_OPTIONS", asan_options.c_str(), 1);
+    else
+        unsetenv("ASAN_OPTIONS");
+    Window win = game.find_window();
+    ASSERT_NE(win, 0u);
+    game.close_window(win);
+    RunResult r = game.wait();
+    EXPECT_EQ(r.status, -1) << "killed";
+    EXPECT_EQ(read_file(cfg), old);
 }
 
 TEST(SettingsMirror, LoadedFileReachesTheMembers)

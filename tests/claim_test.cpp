@@ -1,0 +1,477 @@
+// Claiming the remaining tricks: the search on a table of end positions and
+// against an exhaustive look at small ones, the accepted claim through the
+// summary to the score sheet, the refused claim that changes nothing; and
+// the recommended card, shown and not played.
+#include "tests/harness.h"
+
+#include <X11/keysym.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "gfx/layout.h"
+#include "tests/card_table.h"
+#include "tests/play_screen.h"
+
+namespace {
+
+using sprites::button_continue;
+using sprites::button_replay;
+using sprites::card_in_hand;
+using sprites::card_on_table;
+
+constexpr int S = SEAT_SOUTH, Wst = SEAT_WEST, N = SEAT_NORTH, E = SEAT_EAST;
+
+// An end position: the strain, the hands of South, West, North and East as
+// left after the cards played so far to this trick, the leader of the trick
+// and those cards; the seat after the last of them is to play.
+struct EndPosition {
+    const char* name;
+    char strain;
+    const char* hands[4];
+    int leader;
+    std::vector<std::string> so_far;
+    bool stands;
+};
+
+const EndPosition end_positions[] = {
+    {"top winners in the hand on lead", 'N', {"AKQ.A..", "JT9.K..", "2.2.2.2", "8.Q.K.K"}, S, {}, true},
+    {"winners in both hands, partner reached with his ace", 'N', {"AK.2.2.", "QJ.KQ..", "2.A.AK.", "T9..QJ."}, S, {},
+     true},
+    {"partner must overtake and then lead a loser", 'N', {"QJ...", "T.A..", "A.2..", "9.3.."}, S, {}, false},
+    {"a simple squeeze: West cannot keep both kings guarded", 'N',
+     {"A.3.AQ.", ".K4.K4.", ".AQ.2.2", "...KQJT"}, S, {}, true},
+    {"a trump coup: East must ruff in front of South's tenace", 'S', {"AQ...", ".AK..", ".32..", "KJ..."}, N, {},
+     true},
+    {"the same trumps with South on lead: East's king makes", 'S', {"AQ...", ".AK..", ".32..", "KJ..."}, S, {},
+     false},
+    {"middle of a trick: West has led into South's tenace", 'N', {".AQ..", ".J..", ".4.A.", ".K3.."}, Wst,
+     {"H5"}, true},
+    {"middle of a trick: the tenace lies in front of East's king", 'N', {".4.A.", ".J..", ".AQ..", ".K3.."}, Wst,
+     {"H5"}, false},
+    {"a ruff: East trumps South's top spades", 'H', {"AKQ...", "J98...", ".A.32.", ".2.54."}, S, {}, false},
+    {"the same cards at no trump: nobody ruffs", 'N', {"AKQ...", "J98...", ".A.32.", ".2.54."}, S, {}, true},
+    {"a finesse into East's king", 'N', {".32..", ".65..", ".AQ..", ".K4.."}, S, {}, false},
+    {"the same finesse with the king onside", 'N', {".32..", ".K4..", ".AQ..", ".65.."}, S, {}, true},
+    {"a trump still out: East's queen outlasts the ace and king", 'S', {"AK.A..", ".KQJ..", "..432.", "Q32..."},
+     S, {}, false},
+    {"the queen of trumps falls under the ace and king", 'S', {"AK.A..", ".KQJ..", "..432.", "Q2.3.."}, S, {},
+     true},
+    {"the top trump is out", 'H', {"AKQ.K..", "...KQJT", "..AKQJ.", ".A.5432"}, S, {}, false},
+};
+
+// The trick in progress as the play leaves it when to_play's card is asked.
+void lay_position(Win* w, const EndPosition& p)
+{
+    card_table::lay(w, p.hands[0], p.hands[1], p.hands[2], p.hands[3]);
+    w->trumps = p.strain == 'N' ? STRAIN_NT : suit_of(p.strain);
+    w->trump_contract = w->trumps == STRAIN_NT ? 0 : 1;
+    const int to_play = (p.leader + int(p.so_far.size())) % 4;
+    int held = 0;
+    for (int suit = 0; suit < 4; suit++)
+        held += w->suit_count[to_play][suit];
+    card_table::start_trick(w, 14 - held, p.leader);
+    for (const std::string& card : p.so_far) {
+        w->trick_suit[w->cards_in_trick] = suit_of(card[0]);
+        w->trick_rank[w->cards_in_trick] = rank_of(card[1]);
+        w->played[suit_of(card[0])][rank_of(card[1]) - 2] = 1;
+        w->cards_in_trick++;
+    }
+    w->to_play = to_play;
+}
+
+// Every way to play out the rest, with no shortcut: true when North-South,
+// choosing the cards of both their hands, take every trick whatever
+// East-West play.
+struct Exhaustive {
+    int hand[4][4][15];
+    int trumps;
+
+    bool from(int seat, int pos, int led, int best_seat, int best_suit, int best_rank)
+    {
+        if (pos == 4) {
+            if (best_seat % 2 != SIDE_NS)
+                return false;
+            bool empty = true;
+            for (int suit = 0; suit < 4; suit++)
+                for (int rank = 2; rank <= RANK_ACE; rank++)
+                    empty = empty && !hand[best_seat][suit][rank];
+            return empty || from(best_seat, 0, -1, 0, 0, 0);
+        }
+        bool follows = false;
+        if (led >= 0)
+            for (int rank = 2; rank <= RANK_ACE; rank++)
+                follows = follows || hand[seat][led][rank];
+        const bool ours = seat % 2 == SIDE_NS;
+        for (int suit = 0; suit < 4; suit++)
+            for (int rank = 2; rank <= RANK_ACE; rank++) {
+                if (!hand[seat][suit][rank] || (follows && suit != led))
+                    continue;
+                int bs = best_seat, bu = best_suit, br = best_rank;
+                if (led < 0 || (suit == bu && rank > br) || (suit == trumps && bu != trumps))
+                    bs = seat, bu = suit, br = rank;
+                hand[seat][suit][rank] = 0;
+                const bool all = from((seat + 1) % 4, pos + 1, led < 0 ? suit : led, bs, bu, br);
+                hand[seat][suit][rank] = 1;
+                if (all == ours)
+                    return ours;
+            }
+        return !ours;
+    }
+
+    explicit Exhaustive(const Win* w)
+    {
+        for (int seat = 0; seat < 4; seat++)
+            for (int suit = 0; suit < 4; suit++)
+                for (int rank = 0; rank < 15; rank++)
+                    hand[seat][suit][rank] = w->hand[seat][suit][rank] != 0;
+        trumps = w->trumps;
+    }
+
+    bool decide(const Win* w)
+    {
+        const int seats[4] = {w->leader, w->second_hand, w->third_hand, w->fourth_hand};
+        int led = -1, bs = 0, bu = 0, br = 0;
+        for (int k = 1; k < w->cards_in_trick; k++) {
+            const int suit = w->trick_suit[k], rank = w->trick_rank[k];
+            if (led < 0 || (suit == bu && rank > br) || (suit == trumps && bu != trumps))
+                bs = seats[k - 1], bu = suit, br = rank;
+            if (led < 0)
+                led = suit;
+        }
+        return from(w->to_play, w->cards_in_trick - 1, led, bs, bu, br);
+    }
+};
+
+// A random deal played at random down to `left` tricks, then on into the
+// trick until North or South is to play.
+void random_position(Win* w, std::mt19937& rng, int left)
+{
+    int cards[52];
+    for (int i = 0; i < 52; i++)
+        cards[i] = i;
+    std::shuffle(cards, cards + 52, rng);
+    memset(w->hand, 0, sizeof w->hand);
+    memset(w->suit_count, 0, sizeof w->suit_count);
+    for (int i = 0; i < 52; i++) {
+        const int seat = i / 13, suit = cards[i] / 13, rank = cards[i] % 13 + 2;
+        w->hand[seat][suit][rank] = rank;
+        w->suit_count[seat][suit]++;
+    }
+    w->trumps = int(rng() % 5);
+    w->trump_contract = w->trumps == STRAIN_NT ? 0 : 1;
+    auto play_one = [&]() {
+        const int s = w->to_play, k = w->cards_in_trick;
+        std::vector<int> legal;
+        for (int suit = 0; suit < 4; suit++)
+            for (int rank = 2; rank <= RANK_ACE; rank++)
+                if (w->hand[s][suit][rank] &&
+                    (k == 1 || suit == w->trick_suit[1] || w->suit_count[s][w->trick_suit[1]] == 0))
+                    legal.push_back(suit * 16 + rank);
+        const int c = legal[rng() % legal.size()];
+        w->trick_suit[k] = c / 16;
+        w->trick_rank[k] = c % 16;
+        w->hand[s][c / 16][c % 16] = 0;
+        w->suit_count[s][c / 16]--;
+    };
+    card_table::start_trick(w, 1, int(rng() % 4));
+    for (int trick = 1; trick <= 13 - left; trick++) {
+        const int seats[5] = {0, w->leader, w->second_hand, w->third_hand, w->fourth_hand};
+        int best = 1;
+        for (int k = 1; k <= 4; k++) {
+            w->cards_in_trick = k;
+            w->to_play = seats[k];
+            play_one();
+            const bool ruff = w->trick_suit[k] == w->trumps && w->trick_suit[best] != w->trumps;
+            if (ruff || (w->trick_suit[k] == w->trick_suit[best] && w->trick_rank[k] > w->trick_rank[best]))
+                best = k;
+        }
+        card_table::start_trick(w, trick + 1, seats[best]);
+    }
+    while (w->to_play % 2 != SIDE_NS) {
+        play_one();
+        w->cards_in_trick++;
+        w->to_play = (w->to_play + 1) % 4;
+    }
+}
+
+}  // namespace
+
+class ClaimSearch : public GameTest {};
+
+TEST_F(ClaimSearch, EndPositionsStandOrFall)
+{
+    for (const EndPosition& p : end_positions) {
+        SCOPED_TRACE(p.name);
+        lay_position(w, p);
+        w->claim_search();
+        EXPECT_EQ(w->result, p.stands ? 2 : 0);
+        EXPECT_EQ(Exhaustive(w).decide(w), p.stands) << "the case itself is wrong";
+    }
+}
+
+// The shortcuts of the search (cards that play alike, positions met before,
+// the plain cases) give the same answer as playing out every card.
+TEST_F(ClaimSearch, AgreesWithPlayingOutEveryCard)
+{
+    std::mt19937 rng(1219);
+    int stood = 0;
+    for (int left : {1, 2, 3, 4, 5}) {
+        for (int i = 0; i < (left < 5 ? 1500 : 300); i++) {
+            random_position(w, rng, left);
+            w->claim_search();
+            const bool want = Exhaustive(w).decide(w);
+            ASSERT_EQ(w->result, want ? 2 : 0) << "tricks left " << left << ", case " << i;
+            stood += want;
+        }
+    }
+    EXPECT_GT(stood, 500) << "too few claims that stand to test the search";
+}
+
+// The search reads the position and leaves the game as it found it.
+TEST_F(ClaimSearch, TheSearchChangesNothing)
+{
+    std::mt19937 rng(7);
+    random_position(w, rng, 8);
+    const PlaySnapshot before(w);
+    w->claim_search();
+    EXPECT_TRUE(PlaySnapshot(w) == before);
+}
+
+class ClaimScreen : public PlayScreen {
+protected:
+    // A position in the play of the contract, South or North to play, with
+    // the tricks won so far, drawn as the play table shows it.
+    void table(const EndPosition& p, int declarer, const char* contract, int ns, int ew)
+    {
+        card_table::contract(w, declarer, contract);
+        lay_position(w, p);
+        memcpy(w->hand_saved, w->hand, sizeof w->hand);
+        memcpy(w->suit_count_saved, w->suit_count, sizeof w->suit_count);
+        w->ns_tricks = ns;
+        w->ew_tricks = ew;
+        w->mode = MODE_PLAY_CARD;
+        w->phase = PHASE_NONE;
+        w->FillRectangle(0, 0, W, H, "#000000");
+        w->showplay();
+        land();
+    }
+
+    // The last card that seat's fan draws, and where, as the hand stands.
+    struct FanCard {
+        int suit = -1, rank = 0, x = 0, y = 0;
+    };
+    FanCard last_in_fan(int seat)
+    {
+        FanCard c;
+        for (int suit = 0; suit < 4; suit++)
+            for (int rank = RANK_ACE; rank >= 2; rank--)
+                if (w->hand[seat][suit][rank])
+                    c.suit = suit, c.rank = rank;
+        w->fan_place(seat, c.suit, c.rank);
+        c.x = w->place_x;
+        c.y = w->place_y;
+        return c;
+    }
+};
+
+// Four tricks left in four hearts by South, six won and three lost: South
+// holds four top spades, and nobody holds a trump.
+const EndPosition four_spades_left = {
+    "four top spades", 'H', {"AKQJ...", "..KQJT.", "...5432", "...AKQJ"}, S, {}, true};
+
+TEST_F(ClaimScreen, AnAcceptedClaimShowsTheHandsAndTheSummary)
+{
+    table(four_spades_left, S, "4H", 6, 3);
+    const int kept[3] = {w->show_west, w->show_north, w->show_east};
+    ASSERT_EQ(kept[0] | kept[1] | kept[2], 0) << "the other hands start hidden";
+    FanCard last[4];
+    for (int seat : {Wst, N, E})
+        last[seat] = last_in_fan(seat);
+
+    w->claim();
+    XSync(w->display, False);
+
+    EXPECT_EQ(w->ns_tricks, 10);
+    EXPECT_EQ(w->ew_tricks, 3);
+    EXPECT_EQ(w->trick_no, 13);
+    EXPECT_EQ(w->cards_in_trick, 0);
+    EXPECT_EQ(w->mode, MODE_HAND_OVER);
+    EXPECT_EQ(w->phase, PHASE_CONTINUE);
+    EXPECT_EQ(w->show_west, kept[0]);
+    EXPECT_EQ(w->show_north, kept[1]);
+    EXPECT_EQ(w->show_east, kept[2]);
+    EXPECT_EQ(memcmp(w->hand, w->hand_saved, sizeof w->hand), 0) << "the dealt hands are back";
+
+    // Every hand lies face up: the last card of each fan, inside its corners.
+    for (int seat : {Wst, N, E}) {
+        SCOPED_TRACE(seat);
+        shows_part(last[seat].x, last[seat].y, sheets->cards, card_in_hand(last[seat].suit, last[seat].rank), 6, 20,
+                   30, 40);
+    }
+    shows(W / 2 - 34, H - 92, sheets->table, button_replay);
+    shows(W / 2 - 34, H - 120, sheets->table, button_continue);
+    shows_text(41, H - 60, "10", "#000000");
+}
+
+// Control-P in card entry claims; a refused claim leaves the user's card to
+// be chosen, and the next key goes to card entry as before.
+TEST_F(ClaimScreen, ControlPClaimsFromCardEntry)
+{
+    table(end_positions[10], S, "3N", 7, 4);  // the finesse into East's king
+    key(XK_p, ControlMask);
+    EXPECT_EQ(w->mode, MODE_PLAY_CARD);
+    EXPECT_STREQ(w->message, "The claim is refused: East-West can take a trick");
+
+    table(four_spades_left, S, "4H", 6, 3);
+    key(XK_p, ControlMask);
+    EXPECT_EQ(w->mode, MODE_HAND_OVER);
+    EXPECT_EQ(w->ns_tricks, 10);
+}
+
+// After the claim the end-of-hand pages score the hand with the claimed
+// tricks: 4H made, 2H with two overtricks, 6H two down.
+TEST_F(ClaimScreen, TheScoreSheetCountsTheClaimedTricks)
+{
+    struct Case {
+        const char* contract;
+        int ns_below, ns_above, ew_above;
+    };
+    for (const Case& c : {Case{"4H", 12, 0, 0}, Case{"2H", 6, 6, 0}, Case{"6H", 0, 0, 10}}) {
+        SCOPED_TRACE(c.contract);
+        memset(w->rubber, 0, sizeof w->rubber);
+        table(four_spades_left, S, c.contract, 6, 3);
+        w->claim();
+        key(XK_Return);  // the deal diagram
+        EXPECT_EQ(w->phase, PHASE_SCORE);
+        key(XK_Return);  // the score sheet, which scores the hand
+        EXPECT_EQ(w->phase, PHASE_NONE);
+        EXPECT_EQ(w->rubber[4], c.ns_below);
+        EXPECT_EQ(w->rubber[0], c.ns_above);
+        EXPECT_EQ(w->rubber[2], c.ew_above);
+    }
+}
+
+// A claim in the middle of a trick, North to play for the declaring side:
+// the trick under way is one of the claimed.
+TEST_F(ClaimScreen, AClaimInTheMiddleOfATrickCountsThatTrick)
+{
+    const EndPosition& p = end_positions[6];
+    ASSERT_TRUE(p.stands);
+    table(p, N, "3N", 7, 4);
+    w->claim();
+    EXPECT_EQ(w->ns_tricks, 9);
+    EXPECT_EQ(w->ew_tricks, 4);
+    EXPECT_EQ(w->mode, MODE_HAND_OVER);
+}
+
+TEST_F(ClaimScreen, ARefusedClaimChangesNothing)
+{
+    const EndPosition& p = end_positions[10];  // the finesse into East's king
+    ASSERT_FALSE(p.stands);
+    table(p, S, "3N", 7, 4);
+    const PlaySnapshot before(w);
+    const int assist = w->assist_mode;
+
+    w->claim();
+    XSync(w->display, False);
+
+    EXPECT_TRUE(PlaySnapshot(w) == before);
+    EXPECT_EQ(w->assist_mode, assist);
+    const char* text = "The claim is refused: East-West can take a trick";
+    EXPECT_STREQ(w->message, text);
+    const int width = XTextWidth(w->font14, text, int(strlen(text)));
+    shows_text(W - 6 - width / 2, H - 118, text, "#DDDDDD");
+
+    // The play goes on: South leads, and North's card is asked for.
+    card_key(XK_space);
+    EXPECT_EQ(w->cards_in_trick, 3);
+    EXPECT_EQ(w->to_play, N);
+    EXPECT_EQ(w->mode, MODE_PLAY_CARD);
+}
+
+class Recommend : public ClaimScreen {
+protected:
+    // Asks for the recommendation and checks that nothing of the play moved;
+    // the window then shows the card at to_play's place, kept for later.
+    Pixels recommend()
+    {
+        const PlaySnapshot before(w);
+        const int seat = w->to_play;
+        w->recommend();
+        XSync(w->display, False);
+        EXPECT_EQ(w->assist_mode, ASSIST_RECOMMEND);
+        EXPECT_TRUE(PlaySnapshot(w) == before) << "the trick state moved";
+        const Point at = trick_spot(seat, W, H);
+        return grab(w, w->window, at.x, at.y, 48, 80);
+    }
+
+    // The shown card is the face of the card at position k of trick t.
+    void showed(const Pixels& got, int t, int k)
+    {
+        const int suit = w->history[t].cards[k - 1][0], rank = w->history[t].cards[k - 1][1];
+        const Sprite face = card_on_table(suit, rank);
+        int wrong = 0;
+        for (int j = 0; j < face.h; j++)
+            for (int i = 0; i < face.w; i++)
+                wrong += got.rgb[size_t(j) * got.w + i] != sheets->cards.at(face.x + i, face.y + j);
+        EXPECT_EQ(wrong, 0) << "the card shown is not " << card_name(suit, rank);
+    }
+};
+
+// South declares four spades and leads at trick 9; the computer's first plan
+// is to ruff a heart in North's hand, made once in the hand, and after it
+// comes drawing trumps.
+const EndPosition ruff_in_dummy = {
+    "ruff in dummy", 'S', {"AK.432..", "J3.AK.Q.", "Q2..AK.2", "4.QJ.J.A"}, S, {}, true};
+
+TEST_F(Recommend, ShowsTheComputersLeadAndSpacePlaysIt)
+{
+    table(ruff_in_dummy, S, "4S", 5, 3);
+    w->sure_trump_tricks = 2;
+    w->first_trump_round = TRUMP_ROUND_PENDING;
+
+    const Pixels shown = recommend();
+    EXPECT_EQ(w->first_trump_round, TRUMP_ROUND_PENDING) << "the plan was used up";
+
+    // The next key only clears the card; space then plays the same card.
+    key(XK_space);
+    EXPECT_EQ(w->assist_mode, ASSIST_NONE);
+    EXPECT_EQ(w->hand[S][SUIT_HEARTS][2], 2) << "the key after the recommendation played a card";
+    key(XK_space);
+    ASSERT_EQ(w->hand[S][SUIT_HEARTS][2], 0) << "the heart for North to ruff was not led";
+    showed(shown, 9, 1);
+}
+
+// North, the dummy of South's contract, plays last to East's lead: the card
+// shows at North's place.
+TEST_F(Recommend, AFollowingCardShowsAtTheSeatsPlace)
+{
+    const EndPosition follow = {"North plays last", 'N', {".A..", ".K..", ".Q3..", ".9.."}, E, {"HT", "H2", "HJ"},
+                                true};
+    table(follow, S, "3N", 7, 4);
+    ASSERT_EQ(w->to_play, N);
+
+    const Pixels shown = recommend();
+
+    key(XK_space);
+    key(XK_space);
+    ASSERT_EQ(w->mode, MODE_TRICK_DONE);
+    showed(shown, 12, 4);
+}
+
+// The r key asks for the recommendation in card entry.
+TEST_F(Recommend, TheRKeyShowsIt)
+{
+    table(ruff_in_dummy, S, "4S", 5, 3);
+    w->sure_trump_tricks = 2;
+    w->first_trump_round = TRUMP_ROUND_PENDING;
+    const PlaySnapshot before(w);
+    key(XK_r);
+    EXPECT_EQ(w->assist_mode, ASSIST_RECOMMEND);
+    EXPECT_TRUE(PlaySnapshot(w) == before);
+    const Point at = trick_spot(S, W, H);
+    shows(at.x, at.y, sheets->cards, card_on_table(SUIT_HEARTS, 2));
+}
