@@ -244,6 +244,12 @@ bool in_band(const Win& w, const Click& c)
 // it follows suit where it must; any other click there does nothing.
 void click_card(Win& w, const Click& c)
 {
+    if (w.assist_mode == ASSIST_RECOMMEND) {
+        // A recommendation showing: the click only clears it, as a key does.
+        w.assist_mode = ASSIST_NONE;
+        w.putquestion();
+        return;
+    }
     w.hit_rank = w.cardbyposition(w.to_play, c.x);
     if (w.hit_rank == 0)
         return;

@@ -177,10 +177,10 @@ void Win::tricks_screen()
         const TrickRecord& r = history[t];
         if (r.cards[0][1] == 0)
             continue;  // not a card of it down yet
-        const bool over = t < trick_no || cards_in_trick == 0;
+        const bool over = r.cards[3][1] != 0;  // a trick cut short by a claim has no winner
         snprintf(textbuf, sizeof textbuf, "%d", t);
         TextOut(x + TRICK_NO_X * u, y, textbuf, BODY);
-        centred_text(*this, x + LEADER_X * u, y, seat_names[over ? r.leader : leader], BODY);
+        centred_text(*this, x + LEADER_X * u, y, seat_names[r.leader], BODY);
         for (int p = 0; p < 4 && r.cards[p][1] != 0; p++)
             card_at(*this, card_x(x, u, p), y, r.cards[p][0], r.cards[p][1]);
         if (over)

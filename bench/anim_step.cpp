@@ -12,20 +12,14 @@
 #include <vector>
 
 #include "app/win.h"
+#include "bench/bench.h"
 
 using Clock = std::chrono::steady_clock;
-
-static double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 int main(int argc, char** argv)
 {
     int steps = argc > 1 ? atoi(argv[1]) : 5000;
-    char dir[] = "/tmp/tenace-bench-XXXXXX";
-    if (mkdtemp(dir) == nullptr || chdir(dir) != 0)
+    if (!enter_scratch_dir())
         return 1;
     Win* w = new Win();
     if (w->create(790) == 0)

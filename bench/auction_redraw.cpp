@@ -12,20 +12,14 @@
 #include <vector>
 
 #include "app/win.h"
+#include "bench/bench.h"
 
 using Clock = std::chrono::steady_clock;
-
-static double median_ms(std::vector<double> took)
-{
-    std::sort(took.begin(), took.end());
-    return took[took.size() / 2];
-}
 
 int main(int argc, char** argv)
 {
     int runs = argc > 1 ? atoi(argv[1]) : 201;
-    char dir[] = "/tmp/tenace-bench-XXXXXX";
-    if (mkdtemp(dir) == nullptr || chdir(dir) != 0)
+    if (!enter_scratch_dir())
         return 1;
     Win* w = new Win();
     if (w->create(790) == 0)
@@ -54,7 +48,7 @@ int main(int argc, char** argv)
         XSync(w->display, False);
         bare.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t).count());
     }
-    double s = median_ms(screen), b = median_ms(bare);
+    double s = median(screen), b = median(bare);
     printf("auction screen redraw, %d runs: median %.3f ms; bare clear and copy %.3f ms; ratio %.2f\n", runs, s,
            b, s / b);
     XCloseDisplay(w->display);

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "bench/idle_main.h"
+#include "bench/bench.h"
 
 int main(int argc, char** argv)
 {
     int flights = argc > 1 ? atoi(argv[1]) : 9;
-    char dir[] = "/tmp/tenace-bench-XXXXXX";
-    if (mkdtemp(dir) == nullptr || chdir(dir) != 0)
+    if (!enter_scratch_dir())
         return 1;
     Main* m = idle_main();
     if (m == nullptr)

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "app/win.h"
+#include "bench/bench.h"
 
 int main(int argc, char** argv)
 {
     int deals = argc > 1 ? atoi(argv[1]) : 200;
-    char dir[] = "/tmp/tenace-bench-XXXXXX";
-    if (mkdtemp(dir) == nullptr || chdir(dir) != 0)
+    if (!enter_scratch_dir())
         return 1;
     Win* w = new Win();
     if (w->create(790) == 0)

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/win.h"
+#include "bench/bench.h"
 
 using Clock = std::chrono::steady_clock;
 
@@ -29,8 +30,7 @@ int main(int argc, char** argv)
 {
     const int runs = argc > 1 ? atoi(argv[1]) : 11;
     const int games = argc > 2 ? atoi(argv[2]) : 100000;
-    char dir[] = "/tmp/tenace-bench-XXXXXX";
-    if (mkdtemp(dir) == nullptr || chdir(dir) != 0)
+    if (!enter_scratch_dir())
         return 1;
 
     FILE* f = fopen("tenace.pbn", "wb");
@@ -83,7 +83,5 @@ int main(int argc, char** argv)
     XCloseDisplay(w->display);
     delete w;
     unlink("tenace.pbn");
-    chdir("/");
-    rmdir(dir);
     return 0;
 }

@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "app/win.h"
+#include "bench/bench.h"
 
 using Clock = std::chrono::steady_clock;
 
 int main(int argc, char** argv)
 {
     int runs = argc > 1 ? atoi(argv[1]) : 21;
-    char dir[] = "/tmp/tenace-bench-XXXXXX";
-    if (mkdtemp(dir) == nullptr || chdir(dir) != 0)
+    if (!enter_scratch_dir())
         return 1;
     std::vector<double> took;
     for (int i = 0; i < runs; i++) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/win.h"
+#include "bench/bench.h"
 
 using Clock = std::chrono::steady_clock;
 
@@ -63,17 +64,10 @@ static double minimal_once()
     return took;
 }
 
-static double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 int main(int argc, char** argv)
 {
     int runs = argc > 1 ? atoi(argv[1]) : 21;
-    char dir[] = "/tmp/tenace-bench-XXXXXX";
-    if (mkdtemp(dir) == nullptr || chdir(dir) != 0)
+    if (!enter_scratch_dir())
         return 1;
     std::vector<double> game, minimal;
     for (int i = 0; i < runs; i++) {

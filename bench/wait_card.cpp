@@ -3,11 +3,11 @@
 #include <unistd.h>
 
 #include "bench/idle_main.h"
+#include "bench/bench.h"
 
 int main()
 {
-    char dir[] = "/tmp/tenace-bench-XXXXXX";
-    if (mkdtemp(dir) == nullptr || chdir(dir) != 0)
+    if (!enter_scratch_dir())
         return 1;
     Main* m = idle_main();
     if (m == nullptr)

@@ -44,14 +44,13 @@ int differing(const Pixels& got, const Pixels& want, int* fx, int* fy)
 // Trick spots on the large window.
 constexpr int SPOT_S[2] = {369, 265}, SPOT_W[2] = {318, 222}, SPOT_N[2] = {369, 179}, SPOT_E[2] = {420, 222};
 
-class Animation : public ScreenTest {
+class Animation : public SheetScreen {
 protected:
     void SetUp() override
     {
-        ScreenTest::SetUp();
+        SheetScreen::SetUp();
         if (HasFatalFailure())
             return;
-        sheets = new SheetPixels(w);
         w->animation = ANIMATION_OFF;
         for (AnimSlot& s : w->anim_slot)
             s.rank = 0;
@@ -62,11 +61,6 @@ protected:
         w->DrawWindow();
         w->FillRectangle(0, 0, 790, 530, "#0000FF");
         XSync(w->display, False);
-    }
-    void TearDown() override
-    {
-        delete sheets;
-        ScreenTest::TearDown();
     }
 
     Pixels window() { return grab(w, w->window, 0, 0, 790, 530); }
@@ -98,7 +92,6 @@ protected:
         return n;
     }
 
-    SheetPixels* sheets = nullptr;
 };
 
 TEST_F(Animation, WithAnimationOffQueuedCardsAppearOnePerStepWithRoundedCorners)

@@ -7,20 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "tests/decks.h"
-#include "tests/harness.h"
 #include "tests/live_game.h"
 #include "tests/pixels.h"
+#include "tests/table_events.h"
 
 namespace {
 
-// Every seat 4-3-3-3 with ten points or so: passed out.
-const std::vector<std::vector<std::string>> FLAT = {
-    {"A543", "K54", "Q54", "J54"},
-    {"K76", "A762", "J76", "Q76"},
-    {"Q98", "Q98", "A983", "K98"},
-    {"JT2", "JT3", "KT2", "AT32"},
-};
+using namespace deals;
+
 // West opens 1NT; East holds six hearts and four points.
 const std::vector<std::vector<std::string>> TRANSFER = {
     {"AJT9", "Q5", "KQ93", "AK9"},
@@ -29,15 +23,8 @@ const std::vector<std::vector<std::string>> TRANSFER = {
     {"543", "KJ9876", "4", "654"},
 };
 
-class Commands : public ScreenTest {
+class Commands : public AtTheTable<ScreenTest> {
 protected:
-    void start(const std::vector<std::vector<std::string>>& hands, int dealer)
-    {
-        w->bid_rate = 0;
-        w->dealer = dealer;
-        deal_deck(w, make_deck(hands));
-        expose();
-    }
     std::string message() const { return w->message; }
 };
 
@@ -235,15 +222,8 @@ TEST_F(Commands, TheDealsOwnPointSearchEnds)
 // Control-N and Control-R in the play: a new or the same deal, unscored.
 TEST_F(Commands, ControlNAndControlRInThePlay)
 {
-    const std::vector<std::vector<std::string>> west_strong = {
-        {"9843", "T98", "J9", "T943"},
-        {"AKQJ2", "AK3", "AQ2", "K2"},
-        {"765", "J765", "8765", "J8"},
-        {"T", "Q42", "KT43", "AQ765"},
-    };
-    start(west_strong, SEAT_WEST);
-    for (int i = 0; i < 30 && w->phase == PHASE_NONE; i++)
-        key(XK_p);
+    start(WEST_STRONG, SEAT_WEST);
+    pass_out_the_auction();
     key(XK_Return);
     ASSERT_EQ(w->mode, MODE_PLAY_CARD);
     const int west = w->hcp[SEAT_WEST];
@@ -285,6 +265,36 @@ TEST_F(Commands, F7AndF8SaveAndLoadThroughTheKeys)
     EXPECT_EQ(w->hand_no, hand_no);
     EXPECT_EQ(memcmp(dealt, w->hand_saved, sizeof dealt), 0) << "the hand stays";
     EXPECT_NE(message().find("tenace.pbn"), std::string::npos) << message();
+}
+
+// A recommendation showing: the next key or click only clears it; then the
+// space key plays the computer's card as usual.
+TEST_F(Commands, TheNextInputClearsARecommendation)
+{
+    start(WEST_STRONG, SEAT_WEST);
+    pass_out_the_auction();
+    key(XK_Return);
+    ASSERT_EQ(w->mode, MODE_PLAY_CARD);
+    ASSERT_EQ(w->to_play, SEAT_SOUTH);
+    const int pos = w->cards_in_trick;
+    for (int input = 0; input < 2; input++) {
+        key(XK_r);
+        EXPECT_EQ(w->assist_mode, ASSIST_RECOMMEND);
+        if (input == 0) {
+            key(XK_space);
+        } else {
+            w->lay_w = w->win_w;
+            int x = 80;
+            while (x < 720 && w->cardbyposition(SEAT_SOUTH, x) == 0)
+                x++;
+            release(x, w->win_h - 50);
+        }
+        EXPECT_EQ(w->assist_mode, ASSIST_NONE);
+        EXPECT_EQ(w->cards_in_trick, pos) << "no card was played";
+        EXPECT_EQ(w->mode, MODE_PLAY_CARD);
+    }
+    key(XK_space);
+    EXPECT_NE(w->cards_in_trick, pos) << "now the computer's card";
 }
 
 // The settings that the commands change are in vdm.cfg after the real

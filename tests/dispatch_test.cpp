@@ -7,73 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "tests/decks.h"
-#include "tests/harness.h"
 #include "tests/pixels.h"
+#include "tests/table_events.h"
 
 namespace {
 
-// Every seat 4-3-3-3 with ten points or so: the computer passes it out.
-const std::vector<std::vector<std::string>> FLAT = {
-    {"A543", "K54", "Q54", "J54"},
-    {"K76", "A762", "J76", "Q76"},
-    {"Q98", "Q98", "A983", "K98"},
-    {"JT2", "JT3", "KT2", "AT32"},
-};
-// West holds most of the points: West and East bid a contract, South defends.
-const std::vector<std::vector<std::string>> WEST_STRONG = {
-    {"9843", "T98", "J9", "T943"},
-    {"AKQJ2", "AK3", "AQ2", "K2"},
-    {"765", "J765", "8765", "J8"},
-    {"T", "Q42", "KT43", "AQ765"},
-};
+using namespace deals;
 
-class Dispatch : public GameTest {
+class Dispatch : public AtTheTable<GameTest> {
 protected:
-    // The deal as dealt by the dealer, and the first expose as the window
-    // manager sends it: the auction screen and the computer's first calls.
-    void start(const std::vector<std::vector<std::string>>& hands, int dealer)
-    {
-        w->bid_rate = 0;
-        w->dealer = dealer;
-        deal_deck(w, make_deck(hands));
-        expose();
-    }
-    // South passes until the auction is over.
-    void pass_out_the_auction()
-    {
-        for (int i = 0; i < 30 && w->mode <= 99 && w->phase == PHASE_NONE; i++)
-            key(XK_p);
-        ASSERT_EQ(w->phase, PHASE_CONTINUE) << "the auction did not end";
-    }
-    // The cards that the play queued land, as the ticks would land them.
-    void land()
-    {
-        for (int i = 0; i < 20000; i++) {
-            bool busy = false;
-            for (const AnimSlot& s : w->anim_slot)
-                busy = busy || s.rank != 0;
-            if (!busy)
-                return;
-            w->DrawCar2();
-        }
-    }
-    // From the finished auction, Return and then the space key for every card
-    // of the user's and Return after every trick, to the hand summary.
-    void play_the_hand()
-    {
-        key(XK_Return);
-        for (int i = 0; i < 200 && w->mode != MODE_HAND_OVER; i++) {
-            if (w->mode == MODE_TRICK_DONE)
-                key(XK_Return);
-            else
-                key(XK_space);
-            land();
-        }
-        ASSERT_EQ(w->mode, MODE_HAND_OVER);
-        ASSERT_EQ(w->phase, PHASE_CONTINUE);
-        ASSERT_EQ(w->trick_no, 13);
-    }
     std::vector<int> rubber() const { return std::vector<int>(w->rubber, w->rubber + 20); }
     int H() const { return w->win_h; }
 };

@@ -68,21 +68,8 @@ const Sprite TR3 = {sprites::fan_patch_tr.x, sprites::fan_patch_tr.y, 3, 4};
 const Sprite TR4 = {sprites::fan_patch_tr.x, sprites::fan_patch_tr.y, 4, 4};
 const Sprite BLACK3 = sprites::fan_patch_black;
 
-class Fans : public ScreenTest {
+class Fans : public SheetScreen {
 protected:
-    void SetUp() override
-    {
-        ScreenTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        sheets = new SheetPixels(w);
-    }
-    void TearDown() override
-    {
-        delete sheets;
-        ScreenTest::TearDown();
-    }
-
     // Seat holds exactly the cards of text; the others share the rest.
     void give(int seat, const char* text)
     {
@@ -118,7 +105,6 @@ protected:
         return c.px;
     }
 
-    SheetPixels* sheets = nullptr;
 };
 
 // A one-row fan from its first card's x: 26 apart in a suit, 56 from a
@@ -225,11 +211,7 @@ TEST_F(Fans, TheWindowVariantDrawsTheSameOntoTheWindowOnly)
 
 TEST_F(Fans, TheSmallWindowCentresTheRowOnItsWidth)
 {
-    XCloseDisplay(w->display);
-    delete w;
-    make_game(640);
-    delete sheets;
-    sheets = new SheetPixels(w);
+    remake_game(640);
     ASSERT_EQ(w->win_w, 630);
     give(SEAT_SOUTH, "AKQ.JT9.876.5432");
     w->FillRectangle(0, 0, 790, 530, "#0000FF");
@@ -453,31 +435,21 @@ struct Ink {
     uint32_t rgb;
 };
 
-class TableRedraw : public ScreenTest {
+class TableRedraw : public SheetScreen {
 protected:
     void SetUp() override
     {
-        ScreenTest::SetUp();
+        SheetScreen::SetUp();
         if (HasFatalFailure())
             return;
-        sheets = new SheetPixels(w);
         w->animation = ANIMATION_OFF;
         w->show_west = w->show_north = w->show_east = 0;
         w->ns_tricks = w->ew_tricks = 0;
         w->doubled = 0;
     }
-    void TearDown() override
-    {
-        delete sheets;
-        ScreenTest::TearDown();
-    }
     void remake(int width)
     {
-        XCloseDisplay(w->display);
-        delete w;
-        make_game(width);
-        delete sheets;
-        sheets = new SheetPixels(w);
+        remake_game(width);
         w->animation = ANIMATION_OFF;
         w->show_west = w->show_north = w->show_east = 0;
     }
@@ -529,7 +501,6 @@ protected:
         return c;
     }
 
-    SheetPixels* sheets = nullptr;
 };
 
 // A text centred on x with its top at y, as a box wide enough for it.

@@ -17,25 +17,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/decks.h"
-#include "tests/harness.h"
+#include "tests/table_events.h"
 
 namespace {
 
-// West holds most of the points: West and East bid a contract, South defends.
-const std::vector<std::vector<std::string>> WEST_STRONG = {
-    {"9843", "T98", "J9", "T943"},
-    {"AKQJ2", "AK3", "AQ2", "K2"},
-    {"765", "J765", "8765", "J8"},
-    {"T", "Q42", "KT43", "AQ765"},
-};
-// Every seat 4-3-3-3 with ten points or so: passed out.
-const std::vector<std::vector<std::string>> FLAT = {
-    {"A543", "K54", "Q54", "J54"},
-    {"K76", "A762", "J76", "Q76"},
-    {"Q98", "Q98", "A983", "K98"},
-    {"JT2", "JT3", "KT2", "AT32"},
-};
+using namespace deals;
 
 // One deal used by the texts below, by PBN seat.
 const char* const NORTH = "KQT2.AT.J6542.85";

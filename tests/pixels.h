@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/win.h"
+#include "tests/harness.h"
 
 // A rectangle of a drawable as 0xRRGGBB values, addressed in the drawable's
 // own coordinates.
@@ -92,4 +93,32 @@ struct SheetPixels {
           table(grab(w, w->images[w->sheet2]->pixmap, 0, 0, 639, 480))
     {
     }
+};
+
+// A window on a server of its own, with both sheets read back from it.
+class SheetScreen : public ScreenTest {
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        if (!HasFatalFailure() && w != nullptr)
+            sheets = new SheetPixels(w);
+    }
+    void TearDown() override
+    {
+        delete sheets;
+        sheets = nullptr;
+        ScreenTest::TearDown();
+    }
+    // The game made anew in another window size, and its sheets read again.
+    void remake_game(int width)
+    {
+        XCloseDisplay(w->display);
+        delete w;
+        make_game(width);
+        delete sheets;
+        sheets = new SheetPixels(w);
+    }
+
+    SheetPixels* sheets = nullptr;
 };

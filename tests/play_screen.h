@@ -12,22 +12,15 @@
 #include "tests/harness.h"
 #include "tests/pixels.h"
 
-class PlayScreen : public ScreenTest {
+class PlayScreen : public SheetScreen {
 protected:
     void SetUp() override
     {
-        ScreenTest::SetUp();
+        SheetScreen::SetUp();
         if (HasFatalFailure())
             return;
-        sheets = new SheetPixels(w);
         W = w->win_w;
         H = w->win_h;
-    }
-    void TearDown() override
-    {
-        delete sheets;
-        sheets = nullptr;
-        ScreenTest::TearDown();
     }
 
     // Deals the hands (South, West, North, East, as lay_deal reads them; ""
@@ -190,7 +183,6 @@ protected:
     // The card of a seat's hand as dealt, found by its suit and rank.
     bool dealt(int seat, int suit, int rank) const { return w->hand_saved[seat][suit][rank] != 0; }
 
-    SheetPixels* sheets = nullptr;
     int W = 0, H = 0;
 };
 

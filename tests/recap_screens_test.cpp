@@ -9,26 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/decks.h"
+#include "tests/table_events.h"
 #include "tests/screen_checks.h"
 
 namespace {
 
-// Every seat 4-3-3-3 with ten points or so: the computer passes it out.
-// No seat holds four honours of a suit or all four aces.
-const std::vector<std::vector<std::string>> FLAT = {
-    {"A543", "K54", "Q54", "J54"},
-    {"K76", "A762", "J76", "Q76"},
-    {"Q98", "Q98", "A983", "K98"},
-    {"JT2", "JT3", "KT2", "AT32"},
-};
-// West holds most of the points: West and East bid a contract, South defends.
-const std::vector<std::vector<std::string>> WEST_STRONG = {
-    {"9843", "T98", "J9", "T943"},
-    {"AKQJ2", "AK3", "AQ2", "K2"},
-    {"765", "J765", "8765", "J8"},
-    {"T", "Q42", "KT43", "AQ765"},
-};
+using namespace deals;
 
 const char* const SEAT_NAMES[4] = {"South", "West", "North", "East"};
 const char HEADING[] = "#BBBBBB";
@@ -53,7 +39,7 @@ CardText card(const char* text) { return {suit_of(text[0]), rank_of(text[1])}; }
 
 // What the three screens share: a game in the large window (790) or the
 // small one (640 asks for it), and the checks of a text with a suit picture.
-class Screens : public ScreenTest {
+class Screens : public AtTheTable<ScreenTest> {
 protected:
     void SetUp() override
     {
@@ -88,33 +74,6 @@ protected:
     {
         SCOPED_TRACE(card_name(c.suit, c.rank));
         expect_text_and_icon(sp, x, y, c.rank == 10 ? "10" : std::string(1, "0023456789TJQKA"[c.rank]), c.suit);
-    }
-    // The deal as dealt by the dealer, and the first expose: the auction
-    // screen and the computer's calls up to South.
-    void start(const std::vector<std::vector<std::string>>& hands, int dealer)
-    {
-        w->bid_rate = 0;
-        w->dealer = dealer;
-        deal_deck(w, make_deck(hands));
-        expose();
-    }
-    void pass_to_the_end()
-    {
-        for (int i = 0; i < 30 && w->mode <= 99 && w->phase == PHASE_NONE; i++)
-            key(XK_p);
-        ASSERT_EQ(w->phase, PHASE_CONTINUE) << "the auction did not end";
-    }
-    // The cards that the play queued land, as the ticks would land them.
-    void land()
-    {
-        for (int i = 0; i < 20000; i++) {
-            bool busy = false;
-            for (const AnimSlot& s : w->anim_slot)
-                busy = busy || s.rank != 0;
-            if (!busy)
-                return;
-            w->DrawCar2();
-        }
     }
 };
 
@@ -410,7 +369,7 @@ TEST_P(Tricks, ThirteenTricksFitAboveTheContinuePicture)
 TEST_P(Tricks, TheTricksOfAHandPlayedThroughTheDispatcher)
 {
     start(WEST_STRONG, SEAT_WEST);
-    pass_to_the_end();
+    pass_out_the_auction();
     ASSERT_NE(w->nbids, 0) << "a contract";
     key(XK_Return);
     for (int i = 0; i < 60 && !(w->trick_no == 3 && w->mode == MODE_PLAY_CARD); i++) {
@@ -511,7 +470,7 @@ TEST_F(SessionData, DealsReplaysAndPassedOutHands)
     EXPECT_EQ(w->session_dealt, 1) << "the first hand, dealt at start-up";
     start(FLAT, SEAT_SOUTH);
     EXPECT_EQ(w->session_dealt, 2);
-    pass_to_the_end();
+    pass_out_the_auction();
     ASSERT_EQ(w->nbids, 0);
     EXPECT_EQ(w->session_passed_out, 1);
     expose();
@@ -521,7 +480,7 @@ TEST_F(SessionData, DealsReplaysAndPassedOutHands)
     release(300, 130);  // Replay
     ASSERT_EQ(w->phase, PHASE_NONE);
     EXPECT_EQ(w->session_dealt, 3);
-    pass_to_the_end();
+    pass_out_the_auction();
     EXPECT_EQ(w->session_passed_out, 2) << "the replay was passed out too";
 
     key(XK_Return);  // the deal diagram
@@ -542,7 +501,7 @@ TEST_F(SessionData, DealsReplaysAndPassedOutHands)
 TEST_F(SessionData, APlayedHandCountsWhenItIsScored)
 {
     start(WEST_STRONG, SEAT_WEST);
-    pass_to_the_end();
+    pass_out_the_auction();
     ASSERT_NE(w->nbids, 0);
     key(XK_Return);
     for (int i = 0; i < 200 && w->mode != MODE_HAND_OVER; i++) {
