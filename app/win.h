@@ -156,6 +156,7 @@ public:
     XFontStruct* font14;
     XFontStruct* font18;
     XFontStruct* font24;
+    bool big_fonts_asked;  // font18 and font24 are loaded at their first use
 
     // ---- Graphics: hand fans, hit test and the animation queue ----
     int hit_suit;    // suit of the card the hit test found; also its suit loop

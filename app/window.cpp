@@ -61,8 +61,8 @@ int Win::create(int width)
     backbuf = XCreatePixmap(display, window, 790, 530, depth);
 
     font14 = XLoadQueryFont(display, "-*-helvetica-bold-r-*-*-14-*-*-*-*-*-iso8859-*");
-    font18 = XLoadQueryFont(display, "-*-helvetica-bold-r-*-*-18-*-*-*-*-*-iso8859-*");
-    font24 = XLoadQueryFont(display, "-*-helvetica-bold-r-*-*-24-*-*-*-*-*-iso8859-*");
+    font18 = font24 = nullptr;  // not needed for the first screen: DrawText loads them
+    big_fonts_asked = false;
     if (font14 == nullptr)
         font14 = XLoadQueryFont(display, "9x15");
     if (font14 == nullptr)

@@ -2,7 +2,8 @@
 // tricks left, at the user's turn: random deals, random strains, and random
 // legal cards played up to the position. A second round takes only deals in
 // which North-South hold 30 points or more, where claims often stand and the
-// search has to prove them. Prints the median and the slowest search.
+// search has to prove them. Prints the median and the slowest search, and
+// how many searches took over 50 ms.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -122,9 +123,10 @@ void measure(Win& w, int left, int min_ns_points, int count)
         accepted += w.result == 2;
     }
     std::sort(ms.begin(), ms.end());
+    const long over = ms.end() - std::upper_bound(ms.begin(), ms.end(), 50.0);
     printf("claim search, %2d tricks left, N-S points >= %2d: %d positions, %d claims stand, "
-           "median %.3f ms, slowest %.3f ms\n",
-           left, min_ns_points, count, accepted, ms[ms.size() / 2], ms.back());
+           "median %.3f ms, slowest %.3f ms, %ld over 50 ms\n",
+           left, min_ns_points, count, accepted, ms[ms.size() / 2], ms.back(), over);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ build-bench/bench/bench_flight 9
 build-bench/bench/bench_pbn_load 11
 build-bench/bench/bench_claim 2000
 build-bench/bench/bench_hcp_deal 200
+build-bench/bench/bench_soak 1000 || echo "soak: faults found (exit $?)"
 # The sheets again on 16- and 8-bit screens of their own.
 for depth in 16 8; do
     dfile=$(mktemp)

@@ -196,6 +196,11 @@ void Win::TextOu2(int x, int y, const char* text, const char* colour)
 
 void Win::DrawText(int x, int y, const char* text, const char* colour, int size)
 {
+    if (size != FONT_14 && !big_fonts_asked) {
+        font18 = XLoadQueryFont(display, "-*-helvetica-bold-r-*-*-18-*-*-*-*-*-iso8859-*");
+        font24 = XLoadQueryFont(display, "-*-helvetica-bold-r-*-*-24-*-*-*-*-*-iso8859-*");
+        big_fonts_asked = true;
+    }
     XFontStruct* font = size == FONT_14 ? font14 : size == FONT_18 ? font18 : font24;
     draw_string(this, backbuf, font, x, y, text, colour, false);
 }

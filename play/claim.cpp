@@ -273,7 +273,16 @@ private:
             const int top = highest(hand_[0][trumps_] | hand_[1][trumps_] | hand_[2][trumps_] | hand_[3][trumps_]);
             if (top != 0 && !north_south(holder(trumps_, top)))
                 return 0;
+            // A defender plays every trump he holds before the end, and
+            // each trick in which he plays one, led or ruffing, needs a trump
+            // of North-South's to be theirs.
+            const int ours = __builtin_popcount(hand_[SEAT_NORTH][trumps_] | hand_[SEAT_SOUTH][trumps_]);
+            if (__builtin_popcount(hand_[SEAT_WEST][trumps_]) > ours ||
+                __builtin_popcount(hand_[SEAT_EAST][trumps_]) > ours)
+                return 0;
         }
+        if (stoppers_hold())
+            return 0;
         if (!north_south(leader))
             return -1;
         if (no_winning_lead(leader))
@@ -281,22 +290,61 @@ private:
         return cash_out(leader) ? 1 : -1;
     }
 
-    // Whatever the leader leads, East-West hold the best card of that suit
-    // and partner cannot ruff it.
+    // With no trumps left, a defender who holds a card above all of
+    // North-South's in a suit keeps it to his last card: a lead of that suit
+    // loses the trick while he holds it, and at the last trick too. West and East may each
+    // keep such a stopper (one each: two in one hand can be squeezed). Then
+    // North-South lead only the other suits, and a trick led in a suit takes
+    // a card of it from each of their hands that holds one, so they lead a
+    // suit at most as often as its longer holding between them.
+    bool stoppers_hold() const
+    {
+        if (trumps_ != STRAIN_NT && (hand_[0][trumps_] | hand_[1][trumps_] | hand_[2][trumps_] | hand_[3][trumps_]))
+            return false;
+        int longer[4], total = 0;
+        for (int suit = 0; suit < 4; suit++) {
+            longer[suit] = std::max(__builtin_popcount(hand_[SEAT_NORTH][suit]),
+                                    __builtin_popcount(hand_[SEAT_SOUTH][suit]));
+            total += longer[suit];
+        }
+        int best = 0;
+        for (int west = -1; west < 4; west++) {
+            if (west >= 0 && !stops(SEAT_WEST, west))
+                continue;
+            for (int east = -1; east < 4; east++) {
+                if (east == west || (east >= 0 && !stops(SEAT_EAST, east)))
+                    continue;
+                best = std::max(best, (west >= 0 ? longer[west] : 0) + (east >= 0 ? longer[east] : 0));
+            }
+        }
+        return total - best < cards_left(SEAT_NORTH);
+    }
+
+    // The East-West seat holds a card of the suit above all of North-South's.
+    bool stops(int seat, int suit) const
+    {
+        return highest(hand_[seat][suit]) > highest(hand_[SEAT_NORTH][suit] | hand_[SEAT_SOUTH][suit]);
+    }
+
+    // Whatever the leader leads, the lead loses the trick.
     bool no_winning_lead(int leader) const
     {
-        const int partner = (leader + 2) % 4;
-        for (int suit = 0; suit < 4; suit++) {
-            if (hand_[leader][suit] == 0)
-                continue;
-            const Mask ns = hand_[leader][suit] | hand_[partner][suit];
-            if (highest(ns) > highest(hand_[SEAT_WEST][suit] | hand_[SEAT_EAST][suit]))
+        for (int suit = 0; suit < 4; suit++)
+            if (hand_[leader][suit] != 0 && !losing_lead(leader, suit))
                 return false;
-            if (trumps_ != STRAIN_NT && suit != trumps_ && hand_[partner][suit] == 0 &&
-                hand_[partner][trumps_] != 0)
-                return false;
-        }
         return true;
+    }
+
+    // East-West hold a card of the suit above all of North-South's, so its
+    // holder follows with it and takes the trick, unless partner can ruff.
+    bool losing_lead(int leader, int suit) const
+    {
+        const int partner = (leader + 2) % 4;
+        const Mask ns = hand_[leader][suit] | hand_[partner][suit];
+        if (highest(ns) > highest(hand_[SEAT_WEST][suit] | hand_[SEAT_EAST][suit]))
+            return false;
+        return !(trumps_ != STRAIN_NT && suit != trumps_ && hand_[partner][suit] == 0 &&
+                 hand_[partner][trumps_] != 0);
     }
 
     // Whether North-South can take every trick left by leading winners only,
@@ -368,6 +416,15 @@ private:
         return false;
     }
 
+    // How many of North-South's cards of the suit the East-West seat's best
+    // card there beats: the worth of keeping the suit, for the order of
+    // discards.
+    int guarded(int seat, int suit) const
+    {
+        const Mask below = (Mask(1) << highest(hand_[seat][suit])) - 1;
+        return __builtin_popcount((hand_[SEAT_SOUTH][suit] | hand_[SEAT_NORTH][suit]) & below);
+    }
+
     int holder(int suit, int rank) const
     {
         for (int seat = 0; seat < 4; seat++)
@@ -392,6 +449,8 @@ private:
         for (int suit = 0; suit < 4; suit++) {
             if (follows && suit != t.led)
                 continue;
+            if (ours && t.led < 0 && losing_lead(seat, suit))
+                continue;
             const Mask mine = hand_[seat][suit], all = out(suit);
             // For North-South every other card out parts two of their
             // cards; for East-West only North-South's do.
@@ -412,8 +471,12 @@ private:
                     m.score = top ? 100 + rank + (suit == trumps_ ? 20 : 0) : 20 - rank;
                 else if (ours)
                     m.score = north_south(after.seat) ? (takes ? 60 - rank : 80 - rank) : 20 - rank;
+                else if (takes)
+                    m.score = 60 + rank;
+                else if (t.led >= 0 && suit != t.led && suit != trumps_)
+                    m.score = 40 - 2 * guarded(seat, suit) - rank;
                 else
-                    m.score = takes ? 60 + rank : 20 - rank;
+                    m.score = 20 - rank;
                 moves[count++] = m;
             }
         }

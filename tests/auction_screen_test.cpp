@@ -52,7 +52,7 @@ protected:
     // Closes the game, for a table of cases each with a game of its own.
     void stop()
     {
-        XCloseDisplay(w->display);
+        close_game_display(w);
         delete w;
         w = nullptr;
     }

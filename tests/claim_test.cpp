@@ -60,6 +60,16 @@ const EndPosition end_positions[] = {
     {"the queen of trumps falls under the ace and king", 'S', {"AK.A..", ".KQJ..", "..432.", "Q2.3.."}, S, {},
      true},
     {"the top trump is out", 'H', {"AKQ.K..", "...KQJT", "..AKQJ.", ".A.5432"}, S, {}, false},
+    {"West's three small trumps against North-South's two", 'S', {"AK.A..", "432...", ".K.AK.", ".QJ..3"}, S, {}, false},
+    {"West's two small trumps against North-South's two", 'S', {"AK.A..", "32...2", ".K.AK.", ".QJ..3"}, S, {}, true},
+    {"West keeps his ace of spades to the last card", 'N', {"K...A", "A..3.", "2...2", "..54."}, S, {}, false},
+    {"West's ace of spades never takes a trick: South cashes his clubs", 'N', {"...AKQ", "A..32.", "2.32..", "..54.J"},
+     S, {}, true},
+    {"the same ace with hearts trumps: North ruffs it", 'H', {"K...A", "A..3.", ".2..2", "..54."}, S, {}, true},
+    {"the trumps are gone: the ace of spades holds as at no trump", 'D', {"K...A", "A.3..", "2...2", ".54.."}, S, {},
+     false},
+    {"a stopper in each defender's hand, and only both together refute", 'N', {"K.K..A", "A..54.", "2.2.2.", ".A..43"},
+     S, {}, false},
 };
 
 // The trick in progress as the play leaves it when to_play's card is asked.

@@ -59,7 +59,7 @@ TEST_P(Colours, AreThePixelsTheServerGives)
         XDestroyImage(a);
         XDestroyImage(b);
     }
-    XCloseDisplay(w->display);
+    close_game_display(w);
     delete w;
 }
 

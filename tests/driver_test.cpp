@@ -229,7 +229,7 @@ TEST_F(DriverTest, SummaryWritesEachLastCardAndTheCounts)
         SCOPED_TRACE(width);
         if (width == 640) {
             delete sheets;
-            XCloseDisplay(w->display);
+            close_game_display(w);
             delete w;
             make_game(640);
             sheets = new SheetPixels(w);

@@ -299,7 +299,7 @@ TEST_F(Fans, HandAreasAreClearedToBlackOnTheWindow)
     for (const ClearCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "window " << c.width << ", seat " << c.seat);
         if (c.width != made) {
-            XCloseDisplay(w->display);
+            close_game_display(w);
             delete w;
             make_game(c.width);
             made = c.width;

@@ -110,6 +110,31 @@ void write_file(const std::string& path, const std::vector<unsigned char>& bytes
     out.write((const char*)bytes.data(), (std::streamsize)bytes.size());
 }
 
+void close_game_display(Win* w)
+{
+    Display* d = w->display;
+    for (int i = 0; i < w->nimages; i++) {
+        Image* img = w->images[i];
+        if (img->gc)
+            XFreeGC(d, img->gc);
+        delete img;
+        w->images[i] = nullptr;
+    }
+    w->nimages = 0;
+    for (XFontStruct** f : {&w->font14, &w->font18, &w->font24})
+        if (*f) {
+            XFreeFont(d, *f);
+            *f = nullptr;
+        }
+    if (w->gc)
+        XFreeGC(d, w->gc);
+    if (w->gc_copy)
+        XFreeGC(d, w->gc_copy);
+    w->gc = w->gc_copy = nullptr;
+    XCloseDisplay(d);
+    w->display = nullptr;
+}
+
 unsigned long pixel_at(Display* d, Drawable draw, int x, int y)
 {
     XImage* img = XGetImage(d, draw, x, y, 1, 1, AllPlanes, ZPixmap);
@@ -153,7 +178,7 @@ void GameTest::TearDown()
 {
     if (w != nullptr) {
         if (w->display)
-            XCloseDisplay(w->display);
+            close_game_display(w);
         delete w;
         w = nullptr;
     }

@@ -51,6 +51,11 @@ private:
 std::vector<unsigned char> read_file(const std::string& path);
 void write_file(const std::string& path, const std::vector<unsigned char>& bytes);
 
+// Frees the memory that Win::create took and the game keeps until it exits
+// (graphics contexts, fonts, the sheets' images), then closes its display;
+// without it the sanitizer's leak check counts every game a test drops.
+void close_game_display(Win* w);
+
 // Pixel of a drawable at (x, y), as the server holds it.
 unsigned long pixel_at(Display* d, Drawable draw, int x, int y);
 // The same pixel as 0xRRGGBB on a TrueColor visual.

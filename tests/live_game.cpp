@@ -25,7 +25,7 @@ void LiveGame::TearDown()
     sheets = nullptr;
     if (viewer) {
         if (viewer->display)
-            XCloseDisplay(viewer->display);
+            close_game_display(viewer);
         delete viewer;
         viewer = nullptr;
     }

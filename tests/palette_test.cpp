@@ -31,7 +31,7 @@ TEST(PrivateColormap, EightBitScreenMovesToAPrivateCopyOnce)
     c.pixel = pixel_at(w->display, w->backbuf, 5, 5);
     XQueryColor(w->display, w->cmap, &c);
     EXPECT_GT(c.red, 0xE000);
-    XCloseDisplay(w->display);
+    close_game_display(w);
     delete w;
     XCloseDisplay(hog);
 }
@@ -42,7 +42,7 @@ TEST(PrivateColormap, TrueColorKeepsTheDefault)
     Win* w = new Win();
     ASSERT_NE(w->create(790), 0);
     EXPECT_EQ(w->cmap, DefaultColormap(w->display, w->screen));
-    XCloseDisplay(w->display);
+    close_game_display(w);
     delete w;
 }
 

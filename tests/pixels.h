@@ -113,7 +113,7 @@ protected:
     // The game made anew in another window size, and its sheets read again.
     void remake_game(int width)
     {
-        XCloseDisplay(w->display);
+        close_game_display(w);
         delete w;
         make_game(width);
         delete sheets;

@@ -97,7 +97,7 @@ TEST(BackBuffer, IsFullSizeEvenOnTheSmallWindow)
         EXPECT_EQ((int)depth, w->depth);
         EXPECT_EQ(w->lay_w, w->win_w);
         EXPECT_EQ(w->lay_h, w->win_h);
-        XCloseDisplay(w->display);
+        close_game_display(w);
         delete w;
     }
 }
@@ -134,7 +134,7 @@ TEST(Window, HasFixedSizeHintsTitleAndProtocol)
     XGetWindowAttributes(w->display, w->window, &at);
     EXPECT_EQ(at.border_width, 5);
     EXPECT_EQ(at.your_event_mask, 0x800D);
-    XCloseDisplay(w->display);
+    close_game_display(w);
     delete w;
 }
 
@@ -273,7 +273,7 @@ TEST(SettingsMirror, LoadedFileReachesTheMembers)
     EXPECT_EQ(w->mode, MODE_BID);
     EXPECT_EQ(w->hand_no, 1);
     EXPECT_EQ(w->anim_period, 1);
-    XCloseDisplay(w->display);
+    close_game_display(w);
     delete w;
 }
 
@@ -397,7 +397,7 @@ TEST(Tick, AClockJumpNeitherWrapsNorFreezes)
     m->tick();
     EXPECT_EQ(m->carry, 0);
     EXPECT_LT(micros_since(t), 1900);
-    XCloseDisplay(m->win.display);
+    close_game_display(&m->win);
     m->~Main();
     ::operator delete(m);
 }
@@ -429,7 +429,7 @@ TEST(Tick, AnOverrunIsNotCarried)
     m->tick();
     EXPECT_GT(m->carry, 0);
     EXPECT_LE(m->carry, 2000);
-    XCloseDisplay(m->win.display);
+    close_game_display(&m->win);
     delete m;
 }
 

@@ -21,6 +21,8 @@ TEST_F(Shots, AuctionInTheSmallWindow)
     start(settings_with_pause(0), {"6"});
     ASSERT_EQ(wait_view(), View::AUCTION_CALL);
     capture(out("auction-small.png"));
+    keys("F1");
+    capture(out("help-small.png"));
     close();
 }
 

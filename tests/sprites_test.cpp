@@ -710,7 +710,7 @@ TEST_P(Depths, SheetsLoadAndDraw)
     uint32_t felt = p.at(110, 25);
     EXPECT_GT(green(felt), red(felt));
     EXPECT_EQ(p.at(139, 33), felt);
-    XCloseDisplay(w->display);
+    close_game_display(w);
     delete w;
 }
 
