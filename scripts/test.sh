@@ -33,7 +33,10 @@ failed=0
 for dir in build build-asan; do
     echo "== tests in $dir"
     log=$(mktemp)
-    ASAN_OPTIONS=detect_leaks=0 ctest --test-dir "$dir" -j"$jobs" --output-on-failure --timeout 600 2>&1 >"$log"
+    # Leak detection on; what the X libraries keep until exit is named in
+    # tests/lsan.supp.
+    ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
+        ctest --test-dir "$dir" -j"$jobs" --output-on-failure --timeout 600 2>&1 >"$log"
     grep -vE "^ +Start +[0-9]+:|^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed" "$log"
     line=$(grep -E "tests passed, [0-9]+ tests failed out of [0-9]+" "$log" | tail -n1)
     if [ -z "$line" ]; then

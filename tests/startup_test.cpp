@@ -104,7 +104,7 @@ std::vector<std::vector<unsigned long>> sheets_by_library(const char* screen, st
             (*cells)[i].pixel = i;
         XQueryColors(r->display, r->cmap, cells->data(), (int)cells->size());
     }
-    XCloseDisplay(r->display);
+    close_game_display(r);
     delete r;
     return out;
 }
