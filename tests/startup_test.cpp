@@ -143,7 +143,11 @@ TEST_P(FirstScreen, SheetsAreWhatTheLibraryMadeOnAFreshServer)
     delete w;
 }
 
-TEST_P(FirstScreen, IsTheSameWithSheetsMadeByTheLibrary)
+// Only on TrueColor screens: on a colormapped one a second load would find
+// the colormap fuller, and the test above covers it.
+class TrueColourScreen : public FirstScreen {};
+
+TEST_P(TrueColourScreen, IsTheSameWithSheetsMadeByTheLibrary)
 {
     XvfbServer x(GetParam());
     ASSERT_TRUE(x.ok());
@@ -151,11 +155,7 @@ TEST_P(FirstScreen, IsTheSameWithSheetsMadeByTheLibrary)
     ScratchDir dir;
     Win* w = new Win();
     ASSERT_NE(w->create(790), 0);
-    if (DefaultVisual(w->display, w->screen)->c_class != TrueColor) {
-        close_game_display(w);
-        delete w;
-        GTEST_SKIP() << "a second load would find the colormap fuller";
-    }
+    ASSERT_EQ(DefaultVisual(w->display, w->screen)->c_class, TrueColor);
     first_expose(w);
     EXPECT_EQ(w->mode, MODE_BID);
     const std::vector<unsigned long> first = raw(w->display, w->window, w->win_w, w->win_h);
@@ -189,6 +189,7 @@ TEST_P(FirstScreen, IsTheSameWithSheetsMadeByTheLibrary)
 
 INSTANTIATE_TEST_SUITE_P(Screens, FirstScreen,
                          testing::Values("1024x768x24", "1024x768x16", "1024x768x15", "1024x768x8"));
+INSTANTIATE_TEST_SUITE_P(Screens, TrueColourScreen, testing::Values("1024x768x24", "1024x768x16", "1024x768x15"));
 
 // Small sheets, each loaded by the game and by the library on the same screen.
 struct SheetCase {
