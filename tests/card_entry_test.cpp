@@ -18,12 +18,6 @@ using sprites::white_patch;
 
 constexpr int S = SEAT_SOUTH, Wst = SEAT_WEST, N = SEAT_NORTH, E = SEAT_EAST;
 
-// West declares a spade partscore; North leads, East is dummy, South plays
-// third to the first trick.
-const std::vector<std::string> west_declares = {"1S", "NB", "NB", "NB"};
-// East declares; South leads to the first trick, West is dummy.
-const std::vector<std::string> east_declares = {"1H", "NB", "NB", "NB"};
-
 }  // namespace
 
 // ---- the rank key to a rank ----

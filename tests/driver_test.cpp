@@ -18,8 +18,6 @@ using sprites::trick_pile;
 
 constexpr int S = SEAT_SOUTH, Wst = SEAT_WEST, N = SEAT_NORTH, E = SEAT_EAST;
 
-const std::vector<std::string> west_declares = {"1S", "NB", "NB", "NB"};
-const std::vector<std::string> east_declares = {"1H", "NB", "NB", "NB"};
 const std::vector<std::string> four_spades = {"4S", "NB", "NB", "NB"};
 
 bool user_plays(const Win* w, int seat)
@@ -41,23 +39,6 @@ protected:
                 if (got.at(x + i, y + j) != sheet.at(r.x + i, r.y + j))
                     return false;
         return true;
-    }
-
-    // Plays on until trick 12 is complete.
-    void play_to_trick_12()
-    {
-        for (int step = 0; step < 100; step++) {
-            if (w->mode == MODE_TRICK_DONE && w->trick_no == 12)
-                return;
-            if (w->mode == MODE_PLAY_CARD)
-                card_key(' ');
-            else if (w->mode == MODE_TRICK_DONE)
-                next_trick();
-            else
-                FAIL() << "the play stopped in mode " << w->mode;
-            land();
-        }
-        FAIL() << "trick 12 never ended";
     }
 
     // The last-trick panel and the trick piles of the hand summary.
@@ -182,7 +163,8 @@ TEST_F(DriverTest, TheThirteenthTrickIsPlayedAtOnceAndTheSummaryFollows)
     deal_and_bid({"S AKQJT98765432", "", "", ""}, S, {"7S", "NB", "NB", "NB"});
     start();
     land();
-    play_to_trick_12();
+    play_out(12);
+    ASSERT_EQ(w->mode, MODE_TRICK_DONE);
     if (HasFatalFailure())
         return;
     EXPECT_EQ(w->ns_tricks, 12);

@@ -12,6 +12,12 @@
 #include "tests/harness.h"
 #include "tests/pixels.h"
 
+// Finished auctions: West declares a spade partscore (North leads, East is
+// dummy, South plays third to the first trick); East declares a heart one
+// (South leads, West is dummy).
+inline const std::vector<std::string> west_declares = {"1S", "NB", "NB", "NB"};
+inline const std::vector<std::string> east_declares = {"1H", "NB", "NB", "NB"};
+
 class PlayScreen : public SheetScreen {
 protected:
     void SetUp() override
@@ -83,11 +89,14 @@ protected:
         XSync(w->display, False);
     }
 
-    // Plays on to the end of the hand: the space key lets the computer
-    // choose each card of the user's, and every finished trick is taken up.
-    void play_out()
+    // Plays on to the end of the hand, or until the given trick is complete:
+    // the space key lets the computer choose each card of the user's, and
+    // every finished trick is taken up.
+    void play_out(int last_trick = 13)
     {
         for (int step = 0; step < 100 && w->mode != MODE_HAND_OVER; step++) {
+            if (w->mode == MODE_TRICK_DONE && w->trick_no == last_trick)
+                return;
             if (w->mode == MODE_PLAY_CARD)
                 card_key(' ');
             else if (w->mode == MODE_TRICK_DONE)
