@@ -10,16 +10,14 @@
 
 namespace {
 
-class Colours : public ::testing::TestWithParam<const char*> {};
+// A game on a server of its own, of the depth given.
+class Colours : public ScreenTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    Colours() { screen_size = GetParam(); }
+};
 
 TEST_P(Colours, AreThePixelsTheServerGives)
 {
-    XvfbServer x(GetParam());
-    ASSERT_TRUE(x.ok());
-    DisplayScope scope(x.name());
-    ScratchDir dir;
-    Win* w = new Win();
-    ASSERT_NE(w->create(790), 0);
     const bool true_colour = DefaultVisual(w->display, w->screen)->c_class == TrueColor;
     EXPECT_EQ(w->colour_math, true_colour ? 2 : 4) << "computed exactly where the screen allows it";
 
@@ -59,8 +57,6 @@ TEST_P(Colours, AreThePixelsTheServerGives)
         XDestroyImage(a);
         XDestroyImage(b);
     }
-    close_game_display(w);
-    delete w;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Colours,

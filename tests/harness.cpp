@@ -157,7 +157,7 @@ unsigned long rgb_at(Display* d, Drawable draw, int x, int y)
 void GameTest::SetUp()
 {
     if (own_server) {
-        server = new XvfbServer();
+        server = new XvfbServer(screen_size);
         ASSERT_TRUE(server->ok()) << "Xvfb did not start";
         scope = new DisplayScope(server->name());
     }

@@ -83,6 +83,7 @@ protected:
     void button_event(int type, int x, int y, unsigned button);
 
     bool create_in_setup = true;
+    std::string screen_size = "1024x768x24";  // of the server of its own
     bool own_server = false;
     XvfbServer* server = nullptr;
     DisplayScope* scope = nullptr;

@@ -145,16 +145,13 @@ TEST_P(FirstScreen, SheetsAreWhatTheLibraryMadeOnAFreshServer)
 
 // Only on TrueColor screens: on a colormapped one a second load would find
 // the colormap fuller, and the test above covers it.
-class TrueColourScreen : public FirstScreen {};
+class TrueColourScreen : public ScreenTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    TrueColourScreen() { screen_size = GetParam(); }
+};
 
 TEST_P(TrueColourScreen, IsTheSameWithSheetsMadeByTheLibrary)
 {
-    XvfbServer x(GetParam());
-    ASSERT_TRUE(x.ok());
-    DisplayScope scope(x.name());
-    ScratchDir dir;
-    Win* w = new Win();
-    ASSERT_NE(w->create(790), 0);
     ASSERT_EQ(DefaultVisual(w->display, w->screen)->c_class, TrueColor);
     first_expose(w);
     EXPECT_EQ(w->mode, MODE_BID);
@@ -183,8 +180,6 @@ TEST_P(TrueColourScreen, IsTheSameWithSheetsMadeByTheLibrary)
     w->expose_redraw();
     XSync(w->display, False);
     EXPECT_EQ(differing(raw(w->display, w->window, w->win_w, w->win_h), first), 0);
-    close_game_display(w);
-    delete w;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FirstScreen,
