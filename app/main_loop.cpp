@@ -1,6 +1,6 @@
 // The tick loop: each tick sleeps what is left of 2000 microseconds after the
 // previous tick's work (an overrun is not carried), then handles the events
-// that are waiting.
+// that are waiting, then sends a band of the sheets while some are missing.
 #include "app/main_loop.h"
 
 #include <sys/select.h>
@@ -55,6 +55,8 @@ void Main::tick()
     carry = win.delay(request);
     last = now;
     win.eventloop();
+    // What the first screen did not need of the sheets follows between events.
+    win.send_sheets(1);
 }
 
 int Win::delay(int request)

@@ -355,11 +355,13 @@ public:
     void TextOut(int x, int y, const char* text, const char* colour);
     void TextOu2(int x, int y, const char* text, const char* colour);
     void DrawText(int x, int y, const char* text, const char* colour, int size);
+    XFontStruct* load_font(int size);  // bold Helvetica of that pixel size, or null
     void DrawWindow();
     void say(const char* text);  // a short answer to a command, until the next redraw
 
     // ---- Sprite sheets, sprite blits and glyphs ----
     int LoadImage(char** data);
+    bool send_sheets(int bands);  // up to `bands` more bands of each sheet to the server; true when all are there
     void DrawImage2(int x, int y, int width, int height, int sx, int sy, int image);
     void DrawImage4(int x, int y, int width, int height, int sx, int sy, int image);
     void BidOut(int x, int y, int level);

@@ -56,11 +56,7 @@ int Win::create(int width)
     if (del_atom != 0)
         XSetWMProtocols(display, window, &del_atom, 1);
 
-    XMapWindow(display, window);
-
-    backbuf = XCreatePixmap(display, window, 790, 530, depth);
-
-    font14 = XLoadQueryFont(display, "-*-helvetica-bold-r-*-*-14-*-*-*-*-*-iso8859-*");
+    font14 = load_font(14);
     font18 = font24 = nullptr;  // not needed for the first screen: DrawText loads them
     big_fonts_asked = false;
     if (font14 == nullptr)
@@ -68,6 +64,11 @@ int Win::create(int width)
     if (font14 == nullptr)
         font14 = XLoadQueryFont(display, "fixed");
     char_w = line_u = font14 ? XTextWidth(font14, "X", 1) : 0;
+
+    // Mapped once the answers asked of the server above are in: a round trip
+    // after the map would wait for the server to paint the window first.
+    XMapWindow(display, window);
+    backbuf = XCreatePixmap(display, window, 790, 530, depth);
 
     // The sprite sheets; Xpm's data type is not const, it only reads them.
     sheet1 = LoadImage(const_cast<char**>(cards_xpm));

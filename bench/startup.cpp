@@ -1,13 +1,21 @@
-// Start-up benchmark: time from the start of Win::create to the first expose
-// handled and on the screen, against a minimal Xlib program that maps a window
-// and draws one rectangle on its first expose. Prints the median of runs.
+// Start-up benchmark: from the start of a process to its first screen on the
+// server, the game against the bare Xlib program of startup_bare.cpp. Each
+// run starts a fresh process, which reports on descriptor 3 once its first
+// expose is handled and on the screen (the game: Win::create, the events up
+// to the first expose, a sync). Prints the medians and their ratio, then the
+// same for the game run again inside one process, where the libraries are
+// loaded and warm already.
 #include <X11/Xlib.h>
+#include <fcntl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "app/win.h"
@@ -15,17 +23,11 @@
 
 using Clock = std::chrono::steady_clock;
 
-static double ms_since(Clock::time_point t)
+// The game's start as the game's own loop makes it, up to the first screen.
+static bool first_screen(Win* w)
 {
-    return std::chrono::duration<double, std::milli>(Clock::now() - t).count();
-}
-
-static double game_once()
-{
-    auto t = Clock::now();
-    Win* w = new Win();
     if (w->create(790) == 0)
-        exit(1);
+        return false;
     for (;;) {
         XEvent ev;
         XNextEvent(w->display, &ev);
@@ -34,47 +36,81 @@ static double game_once()
             break;
     }
     XSync(w->display, False);
-    double took = ms_since(t);
-    XCloseDisplay(w->display);
-    delete w;
-    return took;
+    return true;
 }
 
-static double minimal_once()
+// Milliseconds from the start of the program to its report, or -1.
+static double run_once(const char* path, const char* arg)
 {
-    auto t = Clock::now();
-    Display* d = XOpenDisplay(nullptr);
-    int s = DefaultScreen(d);
-    Window win = XCreateSimpleWindow(d, RootWindow(d, s), 10, 10, 790, 530, 5, BlackPixel(d, s),
-                                     BlackPixel(d, s));
-    XSelectInput(d, win, ExposureMask);
-    XMapWindow(d, win);
-    GC gc = XCreateGC(d, win, 0, nullptr);
-    for (;;) {
-        XEvent ev;
-        XNextEvent(d, &ev);
-        if (ev.type == Expose)
-            break;
+    int fds[2];
+    if (pipe(fds) != 0)
+        return -1;
+    const auto t0 = Clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        // The write end to descriptor 3, whichever descriptors the pipe has.
+        const int out = fcntl(fds[1], F_DUPFD, 10);
+        close(fds[0]);
+        close(fds[1]);
+        dup2(out, 3);
+        close(out);
+        execl(path, path, arg, (char*)nullptr);
+        _exit(127);
     }
-    XSetForeground(d, gc, WhitePixel(d, s));
-    XFillRectangle(d, win, gc, 10, 10, 100, 100);
-    XSync(d, False);
-    double took = ms_since(t);
-    XCloseDisplay(d);
-    return took;
+    close(fds[1]);
+    char done = 0;
+    const bool reported = read(fds[0], &done, 1) == 1;
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return reported ? ms : -1;
 }
 
 int main(int argc, char** argv)
 {
-    int runs = argc > 1 ? atoi(argv[1]) : 21;
+    if (argc > 1 && strcmp(argv[1], "--game") == 0) {
+        Win* w = new Win();
+        if (!first_screen(w))
+            return 1;
+        const char done = 1;
+        return write(3, &done, 1) == 1 ? 0 : 1;
+    }
+    const int runs = argc > 1 ? atoi(argv[1]) : 21;
     if (!enter_scratch_dir())
         return 1;
+    char self[PATH_MAX];
+    const ssize_t len = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (len <= 0)
+        return 1;
+    self[len] = '\0';
+    std::string bare = self;
+    bare = bare.substr(0, bare.rfind('/') + 1) + "bench_startup_bare";
+
     std::vector<double> game, minimal;
     for (int i = 0; i < runs; i++) {
-        minimal.push_back(minimal_once());
-        game.push_back(game_once());
+        const double b = run_once(bare.c_str(), nullptr), g = run_once(self, "--game");
+        if (b < 0 || g < 0) {
+            fprintf(stderr, "a program did not reach its first screen\n");
+            return 1;
+        }
+        minimal.push_back(b);
+        game.push_back(g);
     }
-    printf("start to first expose handled, median of %d runs: game %.2f ms, minimal Xlib program %.2f ms\n",
-           runs, median(game), median(minimal));
+    printf("process start to first screen, median of %d runs: game %.2f ms, bare Xlib program %.2f ms, "
+           "ratio %.2f\n",
+           runs, median(game), median(minimal), median(game) / median(minimal));
+
+    std::vector<double> warm;
+    for (int i = 0; i < runs; i++) {
+        const auto t0 = Clock::now();
+        Win* w = new Win();
+        if (!first_screen(w))
+            return 1;
+        warm.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        XCloseDisplay(w->display);
+        delete w;
+    }
+    printf("the game again inside one process: median %.2f ms\n", median(warm));
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <X11/Xcms.h>
 
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
 
 #include "app/win.h"
@@ -194,11 +195,28 @@ void Win::TextOu2(int x, int y, const char* text, const char* colour)
     draw_string(this, window, font14, x, y, text, colour, true);
 }
 
+// The bold Helvetica of the given pixel size, in any Latin charset. The
+// Latin-1 name is asked for first: it is what the library itself asks for
+// when given "any charset" in the C locale the game runs in, but only after
+// reading the locale database from disk, which takes longer than the rest of
+// the start.
+XFontStruct* Win::load_font(int size)
+{
+    char name[64];
+    snprintf(name, sizeof name, "-*-helvetica-bold-r-*-*-%d-*-*-*-*-*-iso8859-1", size);
+    XFontStruct* font = XLoadQueryFont(display, name);
+    if (font == nullptr) {
+        name[strlen(name) - 1] = '*';
+        font = XLoadQueryFont(display, name);
+    }
+    return font;
+}
+
 void Win::DrawText(int x, int y, const char* text, const char* colour, int size)
 {
     if (size != FONT_14 && !big_fonts_asked) {
-        font18 = XLoadQueryFont(display, "-*-helvetica-bold-r-*-*-18-*-*-*-*-*-iso8859-*");
-        font24 = XLoadQueryFont(display, "-*-helvetica-bold-r-*-*-24-*-*-*-*-*-iso8859-*");
+        font18 = load_font(18);
+        font24 = load_font(24);
         big_fonts_asked = true;
     }
     XFontStruct* font = size == FONT_14 ? font14 : size == FONT_18 ? font18 : font24;

@@ -1,6 +1,7 @@
 // The colours of the palette and of the sprite sheets come out as the X
 // server allocates them, on screens of depth 24, 16, 15 and 8, whether the
 // game computes a pixel itself or asks the server for it.
+#include <climits>
 #include <string>
 
 #include "tests/harness.h"
@@ -47,6 +48,7 @@ TEST_P(Colours, AreThePixelsTheServerGives)
         ASSERT_GE(XpmCreatePixmapFromData(w->display, w->window, const_cast<char**>(data[s]), &plain, &mask, &attr), 0);
         const int width = s == 0 ? 640 : 639, height = 480;
         XImage* a = XGetImage(w->display, plain, 0, 0, width, height, AllPlanes, ZPixmap);
+        w->send_sheets(INT_MAX);
         XImage* b = XGetImage(w->display, w->images[s]->pixmap, 0, 0, width, height, AllPlanes, ZPixmap);
         ASSERT_TRUE(a && b);
         int differ = 0;

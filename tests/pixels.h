@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -85,14 +86,22 @@ inline void expect_shows(Win* w, Drawable d, int x, int y, const Pixels& sheet, 
 }
 
 
-// Both sheets as the game loaded them, read back from their pixmaps.
+// A sheet as the game loaded it, read back from its pixmap once all of it
+// is there.
+inline Pixels grab_sheet(Win* w, int image)
+{
+    w->send_sheets(INT_MAX);
+    Window root;
+    int x, y;
+    unsigned width = 0, height = 0, border, depth;
+    XGetGeometry(w->display, w->images[image]->pixmap, &root, &x, &y, &width, &height, &border, &depth);
+    return grab(w, w->images[image]->pixmap, 0, 0, (int)width, (int)height);
+}
+
+// Both sheets as the game loaded them.
 struct SheetPixels {
     Pixels cards, table;
-    explicit SheetPixels(Win* w)
-        : cards(grab(w, w->images[w->sheet1]->pixmap, 0, 0, 640, 480)),
-          table(grab(w, w->images[w->sheet2]->pixmap, 0, 0, 639, 480))
-    {
-    }
+    explicit SheetPixels(Win* w) : cards(grab_sheet(w, w->sheet1)), table(grab_sheet(w, w->sheet2)) {}
 };
 
 // A window on a server of its own, with both sheets read back from it.

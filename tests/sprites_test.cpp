@@ -46,8 +46,8 @@ protected:
         if (HasFatalFailure())
             return;
         ASSERT_EQ(w->nimages, 2);
-        cards = grab(w, w->images[w->sheet1]->pixmap, 0, 0, 640, 480);
-        table = grab(w, w->images[w->sheet2]->pixmap, 0, 0, 639, 480);
+        cards = grab_sheet(w, w->sheet1);
+        table = grab_sheet(w, w->sheet2);
     }
     // The felt, as the table top shows it.
     uint32_t felt() const { return table.at(408, 180); }

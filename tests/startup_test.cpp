@@ -3,7 +3,9 @@
 // the first auction screen is the same with either, on screens of depth 24,
 // 16 and 8; data the game does not decode itself goes to the library; and
 // the larger fonts, loaded at their first use, draw as when loaded up front.
+#include <climits>
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -123,6 +125,7 @@ TEST_P(FirstScreen, SheetsAreWhatTheLibraryMadeOnAFreshServer)
     ScratchDir dir;
     Win* w = new Win();
     ASSERT_NE(w->create(790), 0);
+    w->send_sheets(INT_MAX);
     const int widths[2] = {640, 639};
     for (int s = 0; s < 2; s++)
         EXPECT_EQ(differing(raw(w->display, w->images[s]->pixmap, widths[s], 480), want[s]), 0) << "sheet " << s;
@@ -156,6 +159,8 @@ TEST_P(TrueColourScreen, IsTheSameWithSheetsMadeByTheLibrary)
     first_expose(w);
     EXPECT_EQ(w->mode, MODE_BID);
     const std::vector<unsigned long> first = raw(w->display, w->window, w->win_w, w->win_h);
+    EXPECT_FALSE(w->send_sheets(0)) << "the first screen was drawn before the sheets were all there";
+    w->send_sheets(INT_MAX);
 
     // Each sheet against the library's make of its data: every pixel, and no
     // mask on either side (the sheets have no transparent colour).
@@ -216,6 +221,7 @@ TEST_F(SheetForms, LoadAsTheLibraryMakesThem)
         ASSERT_EQ(sscanf(c.data[0], "%d %d", &width, &height), 2);
         testing::internal::CaptureStderr();
         const int index = w->LoadImage(const_cast<char**>(c.data.data()));
+        w->send_sheets(INT_MAX);
         testing::internal::GetCapturedStderr();
         ASSERT_GE(index, 0);
         Image* im = w->images[index];
@@ -250,6 +256,85 @@ TEST_F(SheetForms, BrokenDataIsStillRefusedWithOneLine)
         EXPECT_EQ(w->images[index]->gc, nullptr);
         EXPECT_NE(err.find("sprite sheet"), std::string::npos) << err;
     }
+}
+
+// ---- blits while the sheets are still on their way ----
+
+// Rectangles of both sheets drawn before any of the sheet is on the server,
+// with a few bands of it there (rectangles across the edge of what was
+// sent), and once it is all there: each the same as its rectangle of the
+// whole sheet. A rectangle reaching past the sheet's edge repeats it as a
+// tile, and sends all of it first.
+class SheetsOnTheirWay : public ScreenTest {};
+
+TEST_F(SheetsOnTheirWay, BlitsDrawTheSameAsFromTheWholeSheet)
+{
+    ASSERT_FALSE(w->send_sheets(0)) << "nothing is sent before it is needed";
+    struct Blit {
+        int sheet, sx, sy, width, height;
+    };
+    std::mt19937 rng(2026);
+    auto some = [&](std::vector<Blit>& v, int n) {
+        for (int i = 0; i < n; i++) {
+            const int sheet = int(rng() % 2), width = 1 + int(rng() % 120), height = 1 + int(rng() % 120);
+            v.push_back({sheet, int(rng() % (639 - width)), int(rng() % (480 - height)), width, height});
+        }
+    };
+    std::vector<Blit> before, across = {{0, 0, 90, 640, 12}, {1, 300, 60, 50, 81}, {0, 17, 95, 2, 2}}, after;
+    some(before, 25);
+    before.push_back({0, 0, 0, 640, 480});  // a whole sheet, in one piece
+    some(after, 10);
+
+    // Each blit into the back buffer at the top left, read back at once.
+    std::vector<Pixels> drawn;
+    auto draw = [&](const std::vector<Blit>& blits) {
+        for (const Blit& b : blits) {
+            w->FillRectangle(0, 0, 790, 530, "#000000");
+            w->DrawImage2(0, 0, b.width, b.height, b.sx, b.sy, b.sheet == 0 ? w->sheet1 : w->sheet2);
+            drawn.push_back(grab(w, w->backbuf, 0, 0, b.width, b.height));
+        }
+    };
+    draw(before);
+    EXPECT_FALSE(w->send_sheets(3));  // rows 0 to 95 of each
+    draw(across);
+    // Past the right edge of the card sheet: the tile repeats.
+    w->FillRectangle(0, 0, 790, 530, "#000000");
+    w->DrawImage2(0, 0, 60, 20, 600, 200, w->sheet1);
+    const Pixels wrapped = grab(w, w->backbuf, 0, 0, 60, 20);
+    EXPECT_TRUE(w->images[w->sheet1]->send_bands(0)) << "a tiled blit sends the whole sheet";
+    EXPECT_TRUE(w->send_sheets(INT_MAX));
+    draw(after);
+
+    const SheetPixels sheets(w);
+    std::vector<Blit> all = before;
+    all.insert(all.end(), across.begin(), across.end());
+    all.insert(all.end(), after.begin(), after.end());
+    ASSERT_EQ(all.size(), drawn.size());
+    for (size_t i = 0; i < all.size(); i++) {
+        const Blit& b = all[i];
+        const Pixels& sheet = b.sheet == 0 ? sheets.cards : sheets.table;
+        int wrong = 0;
+        for (int y = 0; y < b.height; y++)
+            for (int x = 0; x < b.width; x++)
+                wrong += drawn[i].at(x, y) != sheet.at(b.sx + x, b.sy + y);
+        EXPECT_EQ(wrong, 0) << "blit " << i << ": sheet " << b.sheet << " at " << b.sx << "," << b.sy << ", "
+                            << b.width << " x " << b.height;
+    }
+    int wrong = 0;
+    for (int y = 0; y < 20; y++)
+        for (int x = 0; x < 60; x++)
+            wrong += wrapped.at(x, y) != sheets.cards.at((600 + x) % 640, 200 + y);
+    EXPECT_EQ(wrong, 0) << "the tile past the edge";
+}
+
+// The game's own loop sends the rest of the sheets a band at a time, so that
+// no tick takes long: 480 rows in bands of 32.
+TEST_F(SheetsOnTheirWay, TheRestFollowsABandAtATime)
+{
+    int steps = 0;
+    while (!w->send_sheets(1) && steps < 100)
+        steps++;
+    EXPECT_EQ(steps + 1, 15);
 }
 
 // ---- the larger fonts ----
