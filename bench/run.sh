@@ -25,12 +25,14 @@ build-bench/bench/bench_pbn_load 11
 build-bench/bench/bench_claim 2000
 build-bench/bench/bench_hcp_deal 200
 build-bench/bench/bench_soak 1000 || echo "soak: faults found (exit $?)"
-# The sheets again on 16- and 8-bit screens of their own.
+# Start-up and the sheets again on 16- and 8-bit screens of their own.
 for depth in 16 8; do
     dfile=$(mktemp)
     Xvfb -displayfd 6 -screen 0 1024x768x$depth -nolisten tcp -noreset -fp "$fontpath" 6>"$dfile" </dev/null >/dev/null 2>&1 &
     xpid=$!
     for _ in $(seq 100); do [ -s "$dfile" ] && break; sleep 0.1; done
+    DISPLAY=":$(head -n1 "$dfile")" build-bench/tests/wm_close --intern
+    DISPLAY=":$(head -n1 "$dfile")" build-bench/bench/bench_startup 21
     DISPLAY=":$(head -n1 "$dfile")" build-bench/bench/bench_sheets 21
     kill $xpid
     wait $xpid 2>/dev/null || true

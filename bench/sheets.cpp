@@ -1,11 +1,13 @@
 // Sprite-sheet benchmark: the time to make both built-in sheets into images
-// (Win::LoadImage of each, up to the server's reply), on the current display.
+// and send all of them to the server (Win::LoadImage of each, then every
+// band, up to the server's reply), on the current display.
 // Prints the median and the slowest of the runs.
 #include <X11/Xlib.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -32,6 +34,7 @@ int main(int argc, char** argv)
         auto t = Clock::now();
         w->LoadImage(const_cast<char**>(cards_xpm));
         w->LoadImage(const_cast<char**>(card2_xpm));
+        w->send_sheets(INT_MAX);
         XSync(w->display, False);
         took.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t).count());
         XCloseDisplay(w->display);

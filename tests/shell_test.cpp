@@ -380,6 +380,7 @@ TEST(Tick, AClockJumpNeitherWrapsNorFreezes)
     ASSERT_NE(m->win.create(790), 0);
     XSync(m->win.display, False);
     m->win.eventloop();
+    m->win.send_sheets(INT_MAX);  // no work left for the ticks below
 
     // Clock stamps an hour apart, either way: the difference is held at the
     // ends of the int range instead of wrapping round.
@@ -402,6 +403,26 @@ TEST(Tick, AClockJumpNeitherWrapsNorFreezes)
     ::operator delete(m);
 }
 
+// After the first screen, each tick sends one more band of each sheet until
+// both are all on the server: 480 rows, 32 a tick.
+TEST(Tick, SendsTheRestOfTheSheetsABandATick)
+{
+    ScratchDir dir;
+    Main* m = idle_main();
+    ASSERT_NE(m->win.create(790), 0);
+    XSync(m->win.display, False);
+    m->win.eventloop();
+    int ticks = 0;
+    while (!m->win.send_sheets(0) && ticks < 100) {
+        m->tick();
+        ticks++;
+    }
+    EXPECT_EQ(ticks, 15);
+    close_game_display(&m->win);
+    m->~Main();
+    ::operator delete(m);
+}
+
 TEST(Tick, AnOverrunIsNotCarried)
 {
     ScratchDir dir;
@@ -409,7 +430,10 @@ TEST(Tick, AnOverrunIsNotCarried)
     ASSERT_EQ(m->win.display, nullptr);
     ASSERT_NE(m->win.create(790), 0);
     XSync(m->win.display, False);
-    m->win.eventloop();  // the map's expose, so that the ticks below find no work
+    // The map's expose and the rest of the sheets, so that the ticks below
+    // find no work.
+    m->win.eventloop();
+    m->win.send_sheets(INT_MAX);
     gettimeofday(&m->last, nullptr);
     m->carry = 0;
 

@@ -327,16 +327,6 @@ TEST_F(SheetsOnTheirWay, BlitsDrawTheSameAsFromTheWholeSheet)
     EXPECT_EQ(wrong, 0) << "the tile past the edge";
 }
 
-// The game's own loop sends the rest of the sheets a band at a time, so that
-// no tick takes long: 480 rows in bands of 32.
-TEST_F(SheetsOnTheirWay, TheRestFollowsABandAtATime)
-{
-    int steps = 0;
-    while (!w->send_sheets(1) && steps < 100)
-        steps++;
-    EXPECT_EQ(steps + 1, 15);
-}
-
 // ---- the larger fonts ----
 
 class BigFonts : public ScreenTest {};
