@@ -18,6 +18,16 @@ int highest(Mask m)
     return m == 0 ? 0 : 31 - __builtin_clz(m);
 }
 
+// How many cards the mask holds (without a call into the runtime library,
+// which the builtin becomes on a plain x86-64 target).
+int cards(Mask m)
+{
+    m = m - ((m >> 1) & 0x55555555u);
+    m = (m & 0x33333333u) + ((m >> 2) & 0x33333333u);
+    m = (m + (m >> 4)) & 0x0F0F0F0Fu;
+    return int((m * 0x01010101u) >> 24);
+}
+
 int lowest(Mask m)
 {
     return m == 0 ? 0 : __builtin_ctz(m);
@@ -44,10 +54,21 @@ struct Key {
 
 // The outcome of every position met at the start of a trick: an open hash
 // table that doubles when half full. Bit 63 of a slot's second word marks
-// it used, bit 62 holds the outcome.
+// it used, bit 62 holds the outcome. Beside it, eight bits a slot, a sieve
+// of the positions stored with each outcome: small enough to stay in the
+// cache, it answers most looks for a position not stored without a look
+// into the table.
 class Memo {
 public:
-    Memo() : slots_(1 << 12) {}
+    Memo() : slots_(1 << 12), marks_(slots_.size() / 8, 0) {}
+
+    // False when no position is stored as k with this outcome; true when one
+    // may be.
+    bool may_hold(const Key& k, bool value) const
+    {
+        const size_t h = mark(k, value);
+        return marks_[h >> 6] >> (h & 63) & 1;
+    }
 
     // 0 or 1 as stored, -1 for a position not met yet.
     int find(const Key& k) const
@@ -79,6 +100,13 @@ private:
         return size_t(h ^ (h >> 32));
     }
 
+    // The bit of the sieve for a position and outcome; other bits of the
+    // hash than the slot's, so that neighbouring slots spread over it.
+    size_t mark(const Key& k, bool value) const
+    {
+        return (hash(k) >> 7 ^ (value ? 0x55555 : 0)) & ((marks_.size() << 6) - 1);
+    }
+
     void place(const Key& slot)
     {
         const size_t mask = slots_.size() - 1;
@@ -86,18 +114,22 @@ private:
         while (slots_[i].b & USED)
             i = (i + 1) & mask;
         slots_[i] = slot;
+        const size_t h = mark(slot, (slot.b & WON) != 0);
+        marks_[h >> 6] |= uint64_t(1) << (h & 63);
     }
 
     void grow()
     {
         std::vector<Key> old(2 * slots_.size(), Key{0, 0});
         old.swap(slots_);
+        marks_.assign(slots_.size() / 8, 0);
         for (const Key& s : old)
             if (s.b & USED)
                 place(s);
     }
 
     std::vector<Key> slots_;
+    std::vector<uint64_t> marks_;
     size_t used_ = 0;
 };
 
@@ -140,6 +172,8 @@ public:
             if (north_south(by_position[k - 1]))
                 ns_table_[w.trick_suit[k]] |= Mask(1) << w.trick_rank[k];
         }
+        for (int suit = 0; suit < 4; suit++)
+            code_[suit] = suit_code(suit);
         return from(w.to_play, played, t);
     }
 
@@ -162,17 +196,27 @@ private:
     }
 
     // seat plays the card at position pos (0..3) of trick t. Positions at
-    // the start of a trick are remembered.
-    bool from(int seat, int pos, const Trick& t)
+    // the start of a trick are remembered; touched: the suits of the trick
+    // just played, where this position differs from those its other lines
+    // led to.
+    bool from(int seat, int pos, const Trick& t, unsigned touched = 15)
     {
         Key key{};
+        uint64_t code[4];
         if (pos == 0) {
             if (cards_left(seat) == 0)
                 return true;
-            key = key_of(seat);
+            for (int suit = 0; suit < 4; suit++)
+                code[suit] = touched >> suit & 1 ? suit_code(suit) : code_[suit];
+            key = key_from(code, seat);
             const int known = known_.find(key);
             if (known >= 0)
                 return known != 0;
+            const int near = neighbour(seat, code, touched);
+            if (near >= 0) {
+                known_.put(key, near != 0);
+                return near != 0;
+            }
             const int quick = at_a_glance(seat);
             if (quick >= 0) {
                 known_.put(key, quick != 0);
@@ -184,6 +228,10 @@ private:
         const int count = choices(seat, t, moves);
         const bool ours = north_south(seat);
         bool result = !ours;
+        uint64_t line[4];
+        if (pos == 0)
+            for (int suit = 0; suit < 4; suit++)
+                line[suit] = code_[suit], code_[suit] = code[suit];
         for (int i = 0; i < count; i++) {
             const Move& m = moves[i];
             const Trick next = add(t, seat, m.suit, m.rank);
@@ -202,11 +250,13 @@ private:
             } else {
                 // The trick is North-South's; its cards leave the table.
                 Mask kept[4], kept_ns[4];
+                unsigned touched = 1u << m.suit;
                 for (int s = 0; s < 4; s++) {
                     kept[s] = table_[s], table_[s] = 0;
                     kept_ns[s] = ns_table_[s], ns_table_[s] = 0;
+                    touched |= (kept[s] != 0) << s;
                 }
-                all = from(next.seat, 0, Trick());
+                all = from(next.seat, 0, Trick(), touched);
                 for (int s = 0; s < 4; s++)
                     table_[s] = kept[s], ns_table_[s] = kept_ns[s];
             }
@@ -216,51 +266,109 @@ private:
                 break;
             }
         }
-        if (pos == 0)
+        if (pos == 0) {
+            for (int suit = 0; suit < 4; suit++)
+                code_[suit] = line[suit];
             known_.put(key, result);
+        }
         return result;
+    }
+
+    // The outcome read off a position met before that differs from this
+    // one in a single pair of cards of a suit: a card of North or South and
+    // a card of East-West's with no card of his partner's between them, their
+    // holders exchanged. Where the East-West card lies above, the exchange
+    // gives North-South the better position: every trick they win here they
+    // win there too, by the same hand (the raised card beats more of
+    // East-West's and still ranks as before against its partner's), so a
+    // line that takes all tricks here takes them there. Thus the better
+    // position lost means this one is lost, and where the East-West card lies
+    // below, the worse position won means this one is won. 0 or 1 so found,
+    // -1 when none is known. Only the suits touched by the last trick are
+    // looked at: the positions met before that differ in one pair of cards
+    // are mostly those where a card of that trick was another.
+    int neighbour(int leader, const uint64_t* code, unsigned touched)
+    {
+        for (int suit = 0; suit < 4; suit++) {
+            const Mask ew = hand_[SEAT_WEST][suit] | hand_[SEAT_EAST][suit];
+            if (ew == 0 || !(touched >> suit & 1))
+                continue;
+            for (int mine : {SEAT_NORTH, SEAT_SOUTH}) {
+                const Mask partner = hand_[(mine + 2) % 4][suit];
+                for (Mask m = hand_[mine][suit]; m != 0; m &= m - 1) {
+                    const int x = lowest(m);
+                    const Mask xb = Mask(1) << x;
+                    // East-West's cards between x and the partner's next card up, or down.
+                    const Mask up = ~((xb << 1) - 1), down = xb - 1;
+                    const Mask p_up = partner & up, p_down = partner & down;
+                    const Mask up_to = p_up ? (Mask(1) << lowest(p_up)) - 1 : ~Mask(0);
+                    const Mask down_to = p_down ? ~((Mask(2) << highest(p_down)) - 1) : ~Mask(0);
+                    // want 0: the East-West card above, a loss there is one
+                    // here; want 1: below, a win there is one here.
+                    for (int want = 0; want < 2; want++) {
+                        const Mask targets = ew & (want == 0 ? up & up_to : down & down_to);
+                        for (Mask t = targets; t != 0; t &= t - 1) {
+                            const int y = lowest(t);
+                            const Mask yb = Mask(1) << y;
+                            const int ys = hand_[SEAT_WEST][suit] & yb ? SEAT_WEST : SEAT_EAST;
+                            hand_[mine][suit] ^= xb | yb;
+                            hand_[ys][suit] ^= xb | yb;
+                            uint64_t probe[4] = {code[0], code[1], code[2], code[3]};
+                            probe[suit] = suit_code(suit);
+                            const Key near = key_from(probe, leader);
+                            const int k = known_.may_hold(near, want == 1) ? known_.find(near) : -1;
+                            hand_[mine][suit] ^= xb | yb;
+                            hand_[ys][suit] ^= xb | yb;
+                            if (k == want)
+                                return want;
+                        }
+                    }
+                }
+            }
+        }
+        return -1;
     }
 
     int cards_left(int seat) const
     {
         int n = 0;
         for (int suit = 0; suit < 4; suit++)
-            n += __builtin_popcount(hand_[seat][suit]);
+            n += cards(hand_[seat][suit]);
         return n;
     }
 
-    Key key_of(int leader) const
+    // The part of the position's key that one suit makes.
+    uint64_t suit_code(int suit) const
     {
-        uint64_t code[4];
-        for (int suit = 0; suit < 4; suit++) {
-            const Mask north = hand_[SEAT_NORTH][suit], south = hand_[SEAT_SOUTH][suit];
-            const Mask west = hand_[SEAT_WEST][suit];
-            uint64_t c = 0;
-            int n = 0, wests = 0, easts = 0;
-            // East-West's cards between two of North-South's: West's, then East's.
-            auto gap = [&]() {
+        const Mask north = hand_[SEAT_NORTH][suit], south = hand_[SEAT_SOUTH][suit];
+        const Mask ns = north | south, west = hand_[SEAT_WEST][suit];
+        uint64_t c = 0;
+        int n = 0, wests = 0, easts = 0;
+        for (Mask all = ns | west | hand_[SEAT_EAST][suit]; all != 0;) {
+            const int rank = highest(all);
+            const Mask bit = Mask(1) << rank;
+            all ^= bit;
+            if (ns & bit) {
                 c = c << 2 * wests | (0x5555555u & ((1u << 2 * wests) - 1));
                 c = c << 2 * easts | (0xFFFFFFFu & ((1u << 2 * easts) - 1));
-                n += wests + easts;
+                n += wests + easts + 1;
                 wests = easts = 0;
-            };
-            for (Mask all = north | south | west | hand_[SEAT_EAST][suit]; all != 0;) {
-                const int rank = highest(all);
-                const Mask bit = Mask(1) << rank;
-                all ^= bit;
-                if ((north | south) & bit) {
-                    gap();
-                    c = c << 2 | (north & bit ? SEAT_NORTH : SEAT_SOUTH);
-                    n++;
-                } else if (west & bit) {
-                    wests++;
-                } else {
-                    easts++;
-                }
+                c = c << 2 | (north & bit ? SEAT_NORTH : SEAT_SOUTH);
+            } else if (west & bit) {
+                wests++;
+            } else {
+                easts++;
             }
-            gap();
-            code[suit] = c | uint64_t(n) << 26;
         }
+        c = c << 2 * wests | (0x5555555u & ((1u << 2 * wests) - 1));
+        c = c << 2 * easts | (0xFFFFFFFu & ((1u << 2 * easts) - 1));
+        n += wests + easts;
+        return c | uint64_t(n) << 26;
+    }
+
+    // The key of the position from its suits' parts and the leader.
+    static Key key_from(const uint64_t* code, int leader)
+    {
         return Key{code[0] | code[1] << 30 | uint64_t(leader) << 60, code[2] | code[3] << 30};
     }
 
@@ -268,20 +376,9 @@ private:
     // 0 East-West take a trick, 1 North-South take them all, -1 unknown.
     int at_a_glance(int leader)
     {
-        if (trumps_ != STRAIN_NT) {
-            // The top trump always makes a trick: it wins whenever it is played.
-            const int top = highest(hand_[0][trumps_] | hand_[1][trumps_] | hand_[2][trumps_] | hand_[3][trumps_]);
-            if (top != 0 && !north_south(holder(trumps_, top)))
-                return 0;
-            // A defender plays every trump he holds before the end, and
-            // each trick in which he plays one, led or ruffing, needs a trump
-            // of North-South's to be theirs.
-            const int ours = __builtin_popcount(hand_[SEAT_NORTH][trumps_] | hand_[SEAT_SOUTH][trumps_]);
-            if (__builtin_popcount(hand_[SEAT_WEST][trumps_]) > ours ||
-                __builtin_popcount(hand_[SEAT_EAST][trumps_]) > ours)
-                return 0;
-        }
-        if (stoppers_hold())
+        if (trumps_ != STRAIN_NT && trumps_drawn_too_late())
+            return 0;
+        if (guards_hold())
             return 0;
         if (!north_south(leader))
             return -1;
@@ -290,40 +387,97 @@ private:
         return cash_out(leader) ? 1 : -1;
     }
 
-    // With no trumps left, a defender who holds a card above all of
-    // North-South's in a suit keeps it to his last card: a lead of that suit
-    // loses the trick while he holds it, and at the last trick too. West and East may each
-    // keep such a stopper (one each: two in one hand can be squeezed). Then
-    // North-South lead only the other suits, and a trick led in a suit takes
-    // a card of it from each of their hands that holds one, so they lead a
-    // suit at most as often as its longer holding between them.
-    bool stoppers_hold() const
+    // If North-South take every trick, each defender plays all his trumps,
+    // one a trick, and each trick in which he plays one, led or ruffing, is
+    // won by a higher trump of North-South's, a different one each time. So
+    // for his j best trumps North-South need j trumps above the lowest of
+    // them. This holds for every play of East-West; with j = 1 it is the top
+    // trump out, with j his whole length a defender longer in trumps than
+    // North-South together.
+    bool trumps_drawn_too_late() const
     {
-        if (trumps_ != STRAIN_NT && (hand_[0][trumps_] | hand_[1][trumps_] | hand_[2][trumps_] | hand_[3][trumps_]))
-            return false;
-        int longer[4], total = 0;
-        for (int suit = 0; suit < 4; suit++) {
-            longer[suit] = std::max(__builtin_popcount(hand_[SEAT_NORTH][suit]),
-                                    __builtin_popcount(hand_[SEAT_SOUTH][suit]));
-            total += longer[suit];
-        }
-        int best = 0;
-        for (int west = -1; west < 4; west++) {
-            if (west >= 0 && !stops(SEAT_WEST, west))
-                continue;
-            for (int east = -1; east < 4; east++) {
-                if (east == west || (east >= 0 && !stops(SEAT_EAST, east)))
-                    continue;
-                best = std::max(best, (west >= 0 ? longer[west] : 0) + (east >= 0 ? longer[east] : 0));
+        const Mask ours = hand_[SEAT_NORTH][trumps_] | hand_[SEAT_SOUTH][trumps_];
+        for (int seat : {SEAT_WEST, SEAT_EAST}) {
+            int j = 0;
+            for (Mask d = hand_[seat][trumps_]; d != 0;) {
+                const int rank = highest(d);
+                d ^= Mask(1) << rank;
+                if (cards(ours >> (rank + 1)) < ++j)
+                    return true;
             }
         }
-        return total - best < cards_left(SEAT_NORTH);
+        return false;
     }
 
-    // The East-West seat holds a card of the suit above all of North-South's.
-    bool stops(int seat, int suit) const
+    // With no trumps in North-South's hands (so none that matter at all), a
+    // count of the leads they can make. They lead every trick, and a trick
+    // led in a suit takes a card of it from each of their hands that holds
+    // one, so they lead a suit at most as often as its longer holding
+    // between them. A defender's guard in one suit (guard_leads) lowers that
+    // count further; West and East may each guard a suit of his own (two in
+    // one hand can be squeezed). When even the best choice of guards leaves
+    // North-South fewer leads than tricks, some lead loses a trick.
+    bool guards_hold() const
     {
-        return highest(hand_[seat][suit]) > highest(hand_[SEAT_NORTH][suit] | hand_[SEAT_SOUTH][suit]);
+        if (trumps_ != STRAIN_NT && (hand_[SEAT_NORTH][trumps_] | hand_[SEAT_SOUTH][trumps_]))
+            return false;
+        int longer[4], west[4], east[4];
+        for (int suit = 0; suit < 4; suit++) {
+            longer[suit] = std::max(cards(hand_[SEAT_NORTH][suit]), cards(hand_[SEAT_SOUTH][suit]));
+            west[suit] = guard_leads(SEAT_WEST, suit);
+            east[suit] = guard_leads(SEAT_EAST, suit);
+        }
+        const int tricks = cards_left(SEAT_NORTH);
+        for (int w = -1; w < 4; w++)
+            for (int e = -1; e < 4; e++) {
+                int leads = 0;
+                for (int suit = 0; suit < 4; suit++) {
+                    int most = longer[suit];
+                    if (suit == w)
+                        most = std::min(most, west[suit]);
+                    if (suit == e)
+                        most = std::min(most, east[suit]);
+                    leads += most;
+                }
+                if (leads < tricks)
+                    return true;
+            }
+        return false;
+    }
+
+    // How many leads of the suit North-South can win, at no trumps, against
+    // the East-West seat that keeps his cards of it: a large number where he
+    // has no guard.
+    //
+    // With a card above all of North-South's he keeps it to his last card and
+    // plays it to the first lead of the suit, which is then lost: none.
+    //
+    // Else let d1 > d2 > .. be his cards and c(j) the number of
+    // North-South's above dj. He plays a card of the suit only to its leads
+    // or when he holds nothing else, always his lowest, so his cards go from
+    // the bottom up. Each lead to which he plays one of d1 .. dj is won by a
+    // different card of North-South's above dj: at most c(j) of them. Once
+    // he holds only the suit (p cards, the p tricks left) he plays one to
+    // every trick; before that, each lead takes one card of his. Counting
+    // both parts, the leads number at most length - j + c(j), for each j
+    // with c(j) < j. (Were no such point ever reached, all his cards would go
+    // to leads, d1 .. dj among them, which c(j) < j forbids.)
+    int guard_leads(int seat, int suit) const
+    {
+        const Mask ns = hand_[SEAT_NORTH][suit] | hand_[SEAT_SOUTH][suit];
+        const int length = cards(hand_[seat][suit]);
+        int best = 99, j = 0;
+        for (Mask d = hand_[seat][suit]; d != 0;) {
+            const int rank = highest(d);
+            d ^= Mask(1) << rank;
+            j++;
+            const int above = cards(ns >> (rank + 1));
+            if (j == 1 && above == 0)
+                return 0;
+            if (above < j)
+                best = std::min(best, length - j + above);
+        }
+        return best;
     }
 
     // Whatever the leader leads, the lead loses the trick.
@@ -356,15 +510,15 @@ private:
         for (int suit = 0; suit < 4; suit++) {
             const int theirs = highest(hand_[SEAT_WEST][suit] | hand_[SEAT_EAST][suit]);
             above_[suit] = ~((Mask(2) << theirs) - 1);
-            winners += __builtin_popcount((hand_[SEAT_SOUTH][suit] | hand_[SEAT_NORTH][suit]) & above_[suit]);
+            winners += cards((hand_[SEAT_SOUTH][suit] | hand_[SEAT_NORTH][suit]) & above_[suit]);
         }
         const int left = cards_left(leader);
         if (winners < left)
             return false;
         int west = 0, east = 0;
         if (trumps_ != STRAIN_NT) {
-            west = __builtin_popcount(hand_[SEAT_WEST][trumps_]);
-            east = __builtin_popcount(hand_[SEAT_EAST][trumps_]);
+            west = cards(hand_[SEAT_WEST][trumps_]);
+            east = cards(hand_[SEAT_EAST][trumps_]);
         }
         budget_ = 40;
         return cash_from(leader, left, west, east);
@@ -422,15 +576,7 @@ private:
     int guarded(int seat, int suit) const
     {
         const Mask below = (Mask(1) << highest(hand_[seat][suit])) - 1;
-        return __builtin_popcount((hand_[SEAT_SOUTH][suit] | hand_[SEAT_NORTH][suit]) & below);
-    }
-
-    int holder(int suit, int rank) const
-    {
-        for (int seat = 0; seat < 4; seat++)
-            if (hand_[seat][suit] >> rank & 1)
-                return seat;
-        return -1;
+        return cards((hand_[SEAT_SOUTH][suit] | hand_[SEAT_NORTH][suit]) & below);
     }
 
     // The cards seat may play to trick t, one for each run of cards that
@@ -490,6 +636,7 @@ private:
     Mask table_[4];    // [suit]: the cards on the current trick
     Mask ns_table_[4]; // [suit]: North-South's among them
     Mask above_[4];    // [suit]: the ranks above East-West's cards, for cash_out
+    uint64_t code_[4]; // [suit]: its part of the key at the last start of a trick on this line
     int budget_;       // positions cash_out may still look at
     int trumps_;
     Memo known_;

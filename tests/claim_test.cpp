@@ -6,7 +6,10 @@
 
 #include <X11/keysym.h>
 
+#include <array>
+#include <cstdint>
 #include <cstring>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -70,6 +73,16 @@ const EndPosition end_positions[] = {
      false},
     {"a stopper in each defender's hand, and only both together refute", 'N', {"K.K..A", "A..54.", "2.2.2.", ".A..43"},
      S, {}, false},
+    {"West's queen-jack of trumps against the lone ace above them", 'S', {"A2.A..", "QJ.2..", "43.K..", "...432"}, S, {},
+     false},
+    {"the ace and king of trumps draw West's queen and jack", 'S', {"AK.A..", "QJ.2..", "43.K..", "...432"}, S, {},
+     true},
+    {"West's king-queen of trumps over the ace and small ones", 'H', {"2.A54..", "3.KQ2..", "4.J76..", "..5.432"}, S, {},
+     false},
+    {"West's king-queen-two of spades keep a trick from North's ace", 'N', {"J543...", "KQ2..2.", "A876...", "...5432"},
+     S, {}, false},
+    {"West's queen-three-two of spades fall under North's ace and king", 'N', {"J543...", "Q32..2.", "AK76...", "...5432"},
+     S, {}, true},
 };
 
 // The trick in progress as the play leaves it when to_play's card is asked.
@@ -98,8 +111,33 @@ void lay_position(Win* w, const EndPosition& p)
 struct Exhaustive {
     int hand[4][4][15];
     int trumps;
+    // With remember set, the outcome of each position at the start of a
+    // trick, exactly as it stands (leader and hands), is kept and reused:
+    // still no shortcut, but affordable with more tricks left.
+    bool remember = false;
+    std::map<std::array<uint64_t, 4>, bool> known;
 
     bool from(int seat, int pos, int led, int best_seat, int best_suit, int best_rank)
+    {
+        if (pos != 0 || !remember)
+            return play(seat, pos, led, best_seat, best_suit, best_rank);
+        // Each seat's cards as bits, the leader above them.
+        std::array<uint64_t, 4> position{};
+        for (int s = 0; s < 4; s++)
+            for (int suit = 0; suit < 4; suit++)
+                for (int rank = 2; rank <= RANK_ACE; rank++)
+                    if (hand[s][suit][rank])
+                        position[s] |= uint64_t(1) << (suit * 15 + rank);
+        position[0] |= uint64_t(seat) << 62;
+        const auto found = known.find(position);
+        if (found != known.end())
+            return found->second;
+        const bool all = play(seat, pos, led, best_seat, best_suit, best_rank);
+        known[position] = all;
+        return all;
+    }
+
+    bool play(int seat, int pos, int led, int best_seat, int best_suit, int best_rank)
     {
         if (pos == 4) {
             if (best_seat % 2 != SIDE_NS)
@@ -155,21 +193,35 @@ struct Exhaustive {
     }
 };
 
-// A random deal played at random down to `left` tricks, then on into the
-// trick until North or South is to play.
-void random_position(Win* w, std::mt19937& rng, int left)
+// North-South's high-card points.
+int ns_points(const Win* w)
 {
-    int cards[52];
-    for (int i = 0; i < 52; i++)
-        cards[i] = i;
-    std::shuffle(cards, cards + 52, rng);
-    memset(w->hand, 0, sizeof w->hand);
-    memset(w->suit_count, 0, sizeof w->suit_count);
-    for (int i = 0; i < 52; i++) {
-        const int seat = i / 13, suit = cards[i] / 13, rank = cards[i] % 13 + 2;
-        w->hand[seat][suit][rank] = rank;
-        w->suit_count[seat][suit]++;
-    }
+    int p = 0;
+    for (int seat : {S, N})
+        for (int suit = 0; suit < 4; suit++)
+            for (int rank = 11; rank <= RANK_ACE; rank++)
+                p += w->hand[seat][suit][rank] != 0 ? rank - 10 : 0;
+    return p;
+}
+
+// A random deal played at random down to `left` tricks, then on into the
+// trick until North or South is to play; with min_points, only deals where
+// North-South hold that many points.
+void random_position(Win* w, std::mt19937& rng, int left, int min_points = 0)
+{
+    do {
+        int cards[52];
+        for (int i = 0; i < 52; i++)
+            cards[i] = i;
+        std::shuffle(cards, cards + 52, rng);
+        memset(w->hand, 0, sizeof w->hand);
+        memset(w->suit_count, 0, sizeof w->suit_count);
+        for (int i = 0; i < 52; i++) {
+            const int seat = i / 13, suit = cards[i] / 13, rank = cards[i] % 13 + 2;
+            w->hand[seat][suit][rank] = rank;
+            w->suit_count[seat][suit]++;
+        }
+    } while (ns_points(w) < min_points);
     w->trumps = int(rng() % 5);
     w->trump_contract = w->trumps == STRAIN_NT ? 0 : 1;
     auto play_one = [&]() {
@@ -238,6 +290,30 @@ TEST_F(ClaimSearch, AgreesWithPlayingOutEveryCard)
         }
     }
     EXPECT_GT(stood, 500) << "too few claims that stand to test the search";
+}
+
+// With more tricks left and strong North-South hands, where the shortcuts
+// that refute a claim (guards, trumps that cannot all be drawn, positions
+// that differ from one met before by a card raised or lowered) fire often,
+// the search still agrees with playing out every card.
+TEST_F(ClaimSearch, AgreesOnStrongHandsWithMoreTricksLeft)
+{
+    std::mt19937 rng(20261219);
+    int stood = 0, cases = 0;
+    for (int left : {6, 7, 8}) {
+        for (int i = 0; i < (left < 8 ? 150 : 60); i++) {
+            random_position(w, rng, left, 28);
+            w->claim_search();
+            Exhaustive full(w);
+            full.remember = true;
+            const bool want = full.decide(w);
+            ASSERT_EQ(w->result, want ? 2 : 0) << "tricks left " << left << ", case " << i;
+            stood += want;
+            cases++;
+        }
+    }
+    EXPECT_GT(stood, cases / 10) << "too few claims that stand to test the search";
+    EXPECT_LT(stood, cases - cases / 10) << "too few claims refused to test the search";
 }
 
 // The search reads the position and leaves the game as it found it.
