@@ -2,8 +2,8 @@
 // lookup in a fixed palette of 253 allocated colours.
 #include <X11/Xcms.h>
 
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "app/win.h"

@@ -197,7 +197,6 @@ int Image::from_library(char** data)
     return 1;
 }
 
-
 // Fills the target rectangle with the sheet as tile, shifted so that the
 // sheet's point (sx, sy) lands on (x, y). A sheet that could not be made
 // draws nothing.

@@ -373,13 +373,32 @@ Main* idle_main()
     return m;
 }
 
-TEST(Tick, AClockJumpNeitherWrapsNorFreezes)
-{
+// A Main of the entry's kind with its window up and the map's expose
+// handled, on which the tests run ticks by hand.
+class Tick : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m = idle_main();
+        ASSERT_EQ(m->win.display, nullptr);
+        ASSERT_NE(m->win.create(790), 0);
+        XSync(m->win.display, False);
+        m->win.eventloop();
+    }
+    void TearDown() override
+    {
+        if (m->win.display != nullptr)
+            close_game_display(&m->win);
+        m->~Main();
+        ::operator delete(m);
+    }
+
     ScratchDir dir;
-    Main* m = idle_main();
-    ASSERT_NE(m->win.create(790), 0);
-    XSync(m->win.display, False);
-    m->win.eventloop();
+    Main* m = nullptr;
+};
+
+TEST_F(Tick, AClockJumpNeitherWrapsNorFreezes)
+{
     m->win.send_sheets(INT_MAX);  // no work left for the ticks below
 
     // Clock stamps an hour apart, either way: the difference is held at the
@@ -398,42 +417,23 @@ TEST(Tick, AClockJumpNeitherWrapsNorFreezes)
     m->tick();
     EXPECT_EQ(m->carry, 0);
     EXPECT_LT(micros_since(t), 1900);
-    close_game_display(&m->win);
-    m->~Main();
-    ::operator delete(m);
 }
 
 // After the first screen, each tick sends one more band of each sheet until
 // both are all on the server: 480 rows, 32 a tick.
-TEST(Tick, SendsTheRestOfTheSheetsABandATick)
+TEST_F(Tick, SendsTheRestOfTheSheetsABandATick)
 {
-    ScratchDir dir;
-    Main* m = idle_main();
-    ASSERT_NE(m->win.create(790), 0);
-    XSync(m->win.display, False);
-    m->win.eventloop();
     int ticks = 0;
     while (!m->win.send_sheets(0) && ticks < 100) {
         m->tick();
         ticks++;
     }
     EXPECT_EQ(ticks, 15);
-    close_game_display(&m->win);
-    m->~Main();
-    ::operator delete(m);
 }
 
-TEST(Tick, AnOverrunIsNotCarried)
+TEST_F(Tick, AnOverrunIsNotCarried)
 {
-    ScratchDir dir;
-    Main* m = idle_main();
-    ASSERT_EQ(m->win.display, nullptr);
-    ASSERT_NE(m->win.create(790), 0);
-    XSync(m->win.display, False);
-    // The map's expose and the rest of the sheets, so that the ticks below
-    // find no work.
-    m->win.eventloop();
-    m->win.send_sheets(INT_MAX);
+    m->win.send_sheets(INT_MAX);  // no work left for the ticks below
     gettimeofday(&m->last, nullptr);
     m->carry = 0;
 
@@ -453,8 +453,6 @@ TEST(Tick, AnOverrunIsNotCarried)
     m->tick();
     EXPECT_GT(m->carry, 0);
     EXPECT_LE(m->carry, 2000);
-    close_game_display(&m->win);
-    delete m;
 }
 
 }  // namespace
