@@ -212,15 +212,18 @@ private:
             const int known = known_.find(key);
             if (known >= 0)
                 return known != 0;
+            if (lost_at_a_glance(seat)) {
+                known_.put(key, false);
+                return false;
+            }
             const int near = neighbour(seat, code, touched);
             if (near >= 0) {
                 known_.put(key, near != 0);
                 return near != 0;
             }
-            const int quick = at_a_glance(seat);
-            if (quick >= 0) {
-                known_.put(key, quick != 0);
-                return quick != 0;
+            if (north_south(seat) && cash_out(seat)) {
+                known_.put(key, true);
+                return true;
             }
         }
 
@@ -372,19 +375,14 @@ private:
         return Key{code[0] | code[1] << 30 | uint64_t(leader) << 60, code[2] | code[3] << 30};
     }
 
-    // At the start of a trick led by leader, what is plain without a search:
-    // 0 East-West take a trick, 1 North-South take them all, -1 unknown.
-    int at_a_glance(int leader)
+    // At the start of a trick led by leader, whether East-West plainly take
+    // a trick: cheap counts, looked at before the lookups of positions near
+    // this one. (Whether North-South plainly take them all, cash_out, costs
+    // more and comes after those.)
+    bool lost_at_a_glance(int leader) const
     {
-        if (trumps_ != STRAIN_NT && trumps_drawn_too_late())
-            return 0;
-        if (guards_hold())
-            return 0;
-        if (!north_south(leader))
-            return -1;
-        if (no_winning_lead(leader))
-            return 0;
-        return cash_out(leader) ? 1 : -1;
+        return (trumps_ != STRAIN_NT && trumps_drawn_too_late()) || guards_hold() ||
+               (north_south(leader) && no_winning_lead(leader));
     }
 
     // If North-South take every trick, each defender plays all his trumps,
@@ -520,7 +518,7 @@ private:
             west = cards(hand_[SEAT_WEST][trumps_]);
             east = cards(hand_[SEAT_EAST][trumps_]);
         }
-        budget_ = 40;
+        budget_ = 10;
         return cash_from(leader, left, west, east);
     }
 
@@ -579,6 +577,29 @@ private:
         return cards((hand_[SEAT_SOUTH][suit] | hand_[SEAT_NORTH][suit]) & below);
     }
 
+    // The cards of the suit in an East-West hand that leave the trick's
+    // winning card as it is: below it in its suit, or discards. Of these the
+    // lowest is always the best to give: the trick goes on alike, and a
+    // defender left with a higher card instead of a lower one of a suit can
+    // do whatever he could with the lower, and beat more.
+    Mask idle_cards(const Trick& t, int suit, Mask mine) const
+    {
+        if (t.led < 0)
+            return 0;
+        if (suit == t.suit)
+            return mine & ((Mask(1) << t.rank) - 1);
+        return suit == trumps_ ? 0 : mine;
+    }
+
+    // The highest card of the run of mine that holds rank: cards of mine
+    // with none of apart's other cards between them.
+    static int top_of_run(int rank, Mask mine, Mask apart)
+    {
+        for (Mask up = apart & ~((Mask(2) << rank) - 1); up != 0 && (mine >> lowest(up) & 1); up &= up - 1)
+            rank = lowest(up);
+        return rank;
+    }
+
     // The cards seat may play to trick t, one for each run of cards that
     // play alike, best first: for North-South the cheapest card that wins
     // the trick so far, then the low cards; for East-West the cards that
@@ -603,11 +624,15 @@ private:
             const Mask parting = ours ? all & ~mine
                                       : hand_[SEAT_SOUTH][suit] | hand_[SEAT_NORTH][suit] | ns_table_[suit];
             const Mask apart = mine | parting;
+            const Mask idle = ours ? 0 : idle_cards(t, suit, mine);
+            const int stands_for_idle = idle ? top_of_run(lowest(idle), mine, apart) : 0;
             for (Mask left = mine; left != 0; left &= left - 1) {
                 // The highest card of each run stands for the run.
                 const int rank = lowest(left);
                 const Mask above = apart & ~((Mask(2) << rank) - 1);
                 if (mine & above & (~above + 1))
+                    continue;
+                if (idle >> rank & 1 && rank != stands_for_idle)
                     continue;
                 Move m{suit, rank, 0};
                 const Trick after = add(t, seat, suit, rank);
