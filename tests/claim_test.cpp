@@ -83,6 +83,8 @@ const EndPosition end_positions[] = {
      S, {}, false},
     {"West's queen-three-two of spades fall under North's ace and king", 'N', {"J543...", "Q32..2.", "AK76...", "...5432"},
      S, {}, true},
+    {"West gives his small spades under the ace and king and keeps the queen", 'N', {"AK2...", "Q43...", ".AKQ..", "..432."},
+     S, {}, false},
 };
 
 // The trick in progress as the play leaves it when to_play's card is asked.
