@@ -577,11 +577,14 @@ private:
         return cards((hand_[SEAT_SOUTH][suit] | hand_[SEAT_NORTH][suit]) & below);
     }
 
-    // The cards of the suit in an East-West hand that leave the trick's
-    // winning card as it is: below it in its suit, or discards. Of these the
-    // lowest is always the best to give: the trick goes on alike, and a
-    // defender left with a higher card instead of a lower one of a suit can
-    // do whatever he could with the lower, and beat more.
+    // The cards of the suit in a hand that leave the trick's winning card as
+    // it is: below it in its suit, or discards. Given one of them, the trick
+    // goes on alike, and the hand keeps the others. A defender left with a
+    // higher card of a suit instead of a lower one can do whatever he could
+    // with the lower, and beat more; so can a hand of North-South's, as long
+    // as none of his partner's cards of the suit lies between the two: what
+    // the higher card takes then is either East-West's trick or the trick
+    // the lower one would take too.
     Mask idle_cards(const Trick& t, int suit, Mask mine) const
     {
         if (t.led < 0)
@@ -589,6 +592,21 @@ private:
         if (suit == t.suit)
             return mine & ((Mask(1) << t.rank) - 1);
         return suit == trumps_ ? 0 : mine;
+    }
+
+    // Of the idle cards, those worth trying: the lowest, and for
+    // North-South the lowest between each two of partner's cards; each as
+    // the highest card of its run.
+    static Mask lowest_idle(Mask idle, Mask partner, Mask mine, Mask apart)
+    {
+        Mask kept = 0;
+        while (idle != 0) {
+            const int low = lowest(idle);
+            kept |= Mask(1) << top_of_run(low, mine, apart);
+            const Mask above = partner & ~((Mask(2) << low) - 1);
+            idle &= above ? ~((Mask(1) << lowest(above)) - 1) : 0;
+        }
+        return kept;
     }
 
     // The highest card of the run of mine that holds rank: cards of mine
@@ -624,15 +642,15 @@ private:
             const Mask parting = ours ? all & ~mine
                                       : hand_[SEAT_SOUTH][suit] | hand_[SEAT_NORTH][suit] | ns_table_[suit];
             const Mask apart = mine | parting;
-            const Mask idle = ours ? 0 : idle_cards(t, suit, mine);
-            const int stands_for_idle = idle ? top_of_run(lowest(idle), mine, apart) : 0;
+            const Mask idle = idle_cards(t, suit, mine);
+            const Mask kept = idle ? lowest_idle(idle, ours ? hand_[(seat + 2) % 4][suit] : 0, mine, apart) : 0;
             for (Mask left = mine; left != 0; left &= left - 1) {
                 // The highest card of each run stands for the run.
                 const int rank = lowest(left);
                 const Mask above = apart & ~((Mask(2) << rank) - 1);
                 if (mine & above & (~above + 1))
                     continue;
-                if (idle >> rank & 1 && rank != stands_for_idle)
+                if ((idle & ~kept) >> rank & 1)
                     continue;
                 Move m{suit, rank, 0};
                 const Trick after = add(t, seat, suit, rank);

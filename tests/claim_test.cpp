@@ -85,6 +85,8 @@ const EndPosition end_positions[] = {
      S, {}, true},
     {"West gives his small spades under the ace and king and keeps the queen", 'N', {"AK2...", "Q43...", ".AKQ..", "..432."},
      S, {}, false},
+    {"South unblocks his king of diamonds under North's ace", 'N', {"3..K2.", "AKQ...", "..QJ.", ".43.."}, N,
+     {"DA", "H2"}, true},
 };
 
 // The trick in progress as the play leaves it when to_play's card is asked.
