@@ -482,18 +482,18 @@ private:
     bool no_winning_lead(int leader) const
     {
         for (int suit = 0; suit < 4; suit++)
-            if (hand_[leader][suit] != 0 && !losing_lead(leader, suit))
+            if (hand_[leader][suit] != 0 && !losing_lead(leader, suit, highest(hand_[leader][suit])))
                 return false;
         return true;
     }
 
-    // East-West hold a card of the suit above all of North-South's, so its
-    // holder follows with it and takes the trick, unless partner can ruff.
-    bool losing_lead(int leader, int suit) const
+    // The lead of this card loses the trick: East-West hold a card of the
+    // suit above it and above all of partner's, so its holder follows with
+    // it and takes the trick, unless partner can ruff.
+    bool losing_lead(int leader, int suit, int rank) const
     {
         const int partner = (leader + 2) % 4;
-        const Mask ns = hand_[leader][suit] | hand_[partner][suit];
-        if (highest(ns) > highest(hand_[SEAT_WEST][suit] | hand_[SEAT_EAST][suit]))
+        if (std::max(rank, highest(hand_[partner][suit])) > highest(hand_[SEAT_WEST][suit] | hand_[SEAT_EAST][suit]))
             return false;
         return !(trumps_ != STRAIN_NT && suit != trumps_ && hand_[partner][suit] == 0 &&
                  hand_[partner][trumps_] != 0);
@@ -625,7 +625,8 @@ private:
     // hand play alike when no card still out (on the trick too) lies between
     // them; for East-West, when no card of North-South's does, for whether a
     // trick goes to North-South depends only on how East-West's best card
-    // compares with North-South's.
+    // compares with North-South's. Leads that lose the trick at once are left
+    // out.
     int choices(int seat, const Trick& t, Move* moves) const
     {
         int count = 0;
@@ -633,8 +634,6 @@ private:
         const bool ours = north_south(seat);
         for (int suit = 0; suit < 4; suit++) {
             if (follows && suit != t.led)
-                continue;
-            if (ours && t.led < 0 && losing_lead(seat, suit))
                 continue;
             const Mask mine = hand_[seat][suit], all = out(suit);
             // For North-South every other card out parts two of their
@@ -651,6 +650,8 @@ private:
                 if (mine & above & (~above + 1))
                     continue;
                 if ((idle & ~kept) >> rank & 1)
+                    continue;
+                if (ours && t.led < 0 && losing_lead(seat, suit, rank))
                     continue;
                 Move m{suit, rank, 0};
                 const Trick after = add(t, seat, suit, rank);
