@@ -228,7 +228,7 @@ private:
         }
 
         Move moves[13];
-        const int count = choices(seat, t, moves);
+        const int count = choices(seat, t, pos, moves);
         const bool ours = north_south(seat);
         bool result = !ours;
         uint64_t line[4];
@@ -499,6 +499,17 @@ private:
                  hand_[partner][trumps_] != 0);
     }
 
+    // Whether seat, to play next, holds a card that beats the trick so far.
+    bool can_beat(int seat, const Trick& t) const
+    {
+        const Mask led = hand_[seat][t.led];
+        if (led != 0)
+            return t.suit == t.led && highest(led) > t.rank;
+        if (trumps_ == STRAIN_NT || hand_[seat][trumps_] == 0)
+            return false;
+        return t.suit != trumps_ || highest(hand_[seat][trumps_]) > t.rank;
+    }
+
     // Whether North-South can take every trick left by leading winners only,
     // cards above all of East-West's in their suit, so that nothing East-West
     // play matters: side suits are led once East-West's trumps are drawn.
@@ -626,8 +637,8 @@ private:
     // them; for East-West, when no card of North-South's does, for whether a
     // trick goes to North-South depends only on how East-West's best card
     // compares with North-South's. Leads that lose the trick at once are left
-    // out.
-    int choices(int seat, const Trick& t, Move* moves) const
+    // out. pos: seat's place in the trick, 0 to 3.
+    int choices(int seat, const Trick& t, int pos, Move* moves) const
     {
         int count = 0;
         const bool follows = t.led >= 0 && hand_[seat][t.led] != 0;
@@ -653,8 +664,12 @@ private:
                     continue;
                 if (ours && t.led < 0 && losing_lead(seat, suit, rank))
                     continue;
-                Move m{suit, rank, 0};
                 const Trick after = add(t, seat, suit, rank);
+                // North-South's third card must leave them a trick that the
+                // last defender cannot take.
+                if (ours && pos == 2 && (!north_south(after.seat) || can_beat((seat + 1) % 4, after)))
+                    continue;
+                Move m{suit, rank, 0};
                 const bool takes = after.seat == seat;
                 const bool top = rank == highest(all);
                 if (t.led < 0)
