@@ -487,16 +487,22 @@ private:
         return true;
     }
 
-    // The lead of this card loses the trick: East-West hold a card of the
-    // suit above it and above all of partner's, so its holder follows with
-    // it and takes the trick, unless partner can ruff.
+    // The lead of this card loses the trick, as partner cannot ruff it: a
+    // defender holds a card of the suit above it and above all of partner's,
+    // or a defender with no card of the suit holds a trump.
     bool losing_lead(int leader, int suit, int rank) const
     {
         const int partner = (leader + 2) % 4;
-        if (std::max(rank, highest(hand_[partner][suit])) > highest(hand_[SEAT_WEST][suit] | hand_[SEAT_EAST][suit]))
+        const bool side = trumps_ != STRAIN_NT && suit != trumps_;
+        if (side && hand_[partner][suit] == 0 && hand_[partner][trumps_] != 0)
             return false;
-        return !(trumps_ != STRAIN_NT && suit != trumps_ && hand_[partner][suit] == 0 &&
-                 hand_[partner][trumps_] != 0);
+        if (std::max(rank, highest(hand_[partner][suit])) < highest(hand_[SEAT_WEST][suit] | hand_[SEAT_EAST][suit]))
+            return true;
+        if (side)
+            for (int seat : {SEAT_WEST, SEAT_EAST})
+                if (hand_[seat][suit] == 0 && hand_[seat][trumps_] != 0)
+                    return true;
+        return false;
     }
 
     // Whether seat, to play next, holds a card that beats the trick so far.
