@@ -340,8 +340,24 @@ private:
         return n;
     }
 
-    // The part of the position's key that one suit makes.
-    uint64_t suit_code(int suit) const
+    // The part of the position's key that one suit makes. The same holdings
+    // of a suit come back again and again, in the search and in the looks at
+    // neighbouring positions, so their parts are kept in a small table.
+    uint64_t suit_code(int suit)
+    {
+        const uint64_t holdings = uint64_t(hand_[SEAT_SOUTH][suit] >> 2) | uint64_t(hand_[SEAT_WEST][suit] >> 2) << 13 |
+                                  uint64_t(hand_[SEAT_NORTH][suit] >> 2) << 26 |
+                                  uint64_t(hand_[SEAT_EAST][suit] >> 2) << 39;
+        // Kept one up, so that an empty slot matches no holdings.
+        Part& part = parts_[(holdings * 0x9E3779B97F4A7C15ull) >> (64 - PART_BITS)];
+        if (part.holdings != holdings + 1) {
+            part.holdings = holdings + 1;
+            part.code = make_suit_code(suit);
+        }
+        return part.code;
+    }
+
+    uint64_t make_suit_code(int suit) const
     {
         const Mask north = hand_[SEAT_NORTH][suit], south = hand_[SEAT_SOUTH][suit];
         const Mask ns = north | south, west = hand_[SEAT_WEST][suit];
@@ -705,6 +721,13 @@ private:
     int budget_;       // positions cash_out may still look at
     int trumps_;
     Memo known_;
+    // suit_code's table: the four holdings of a suit (one up) and their part
+    // of the key.
+    struct Part {
+        uint64_t holdings = 0, code = 0;
+    };
+    static constexpr int PART_BITS = 10;
+    Part parts_[1 << PART_BITS];
 };
 
 }  // namespace
