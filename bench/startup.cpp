@@ -20,6 +20,7 @@
 
 #include "app/win.h"
 #include "bench/bench.h"
+#include "tests/first_expose.h"
 
 using Clock = std::chrono::steady_clock;
 
@@ -28,14 +29,7 @@ static bool first_screen(Win* w)
 {
     if (w->create(790) == 0)
         return false;
-    for (;;) {
-        XEvent ev;
-        XNextEvent(w->display, &ev);
-        w->process_event(ev);
-        if (ev.type == Expose)
-            break;
-    }
-    XSync(w->display, False);
+    first_expose(w);
     return true;
 }
 

@@ -16,6 +16,7 @@
 
 #include "gfx/layout.h"
 #include "tests/card_table.h"
+#include "tests/decks.h"
 #include "tests/play_screen.h"
 
 namespace {
@@ -214,17 +215,9 @@ int ns_points(const Win* w)
 void random_position(Win* w, std::mt19937& rng, int left, int min_points = 0)
 {
     do {
-        int cards[52];
-        for (int i = 0; i < 52; i++)
-            cards[i] = i;
-        std::shuffle(cards, cards + 52, rng);
-        memset(w->hand, 0, sizeof w->hand);
-        memset(w->suit_count, 0, sizeof w->suit_count);
-        for (int i = 0; i < 52; i++) {
-            const int seat = i / 13, suit = cards[i] / 13, rank = cards[i] % 13 + 2;
-            w->hand[seat][suit][rank] = rank;
-            w->suit_count[seat][suit]++;
-        }
+        std::vector<DeckCard> deck = make_deck({});
+        std::shuffle(deck.begin(), deck.end(), rng);
+        deal_deck(w, deck);
     } while (ns_points(w) < min_points);
     w->trumps = int(rng() % 5);
     w->trump_contract = w->trumps == STRAIN_NT ? 0 : 1;

@@ -11,6 +11,7 @@
 
 #include "tests/harness.h"
 #include "tests/pixels.h"
+#include "tests/first_expose.h"
 
 #include <X11/xpm.h>
 
@@ -58,19 +59,6 @@ struct LibrarySheet {
         status = XpmCreatePixmapFromData(w->display, w->window, const_cast<char**>(data), &pixmap, &mask, &attr);
     }
 };
-
-// Handles events up to the first expose, as the game's loop does at start.
-void first_expose(Win* w)
-{
-    for (;;) {
-        XEvent ev;
-        XNextEvent(w->display, &ev);
-        w->process_event(ev);
-        if (ev.type == Expose)
-            break;
-    }
-    XSync(w->display, False);
-}
 
 // Both sheets as the library made them when it loaded them itself, each colour
 // asked of the server, right after the palette: on a server of their own of
