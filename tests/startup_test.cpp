@@ -146,6 +146,11 @@ TEST_P(TrueColourScreen, IsTheSameWithSheetsMadeByTheLibrary)
     ASSERT_EQ(DefaultVisual(w->display, w->screen)->c_class, TrueColor);
     first_expose(w);
     EXPECT_EQ(w->mode, MODE_BID);
+    // The screen drawn again as it stands, still before the sheets are all
+    // there: the first expose of some auctions shows the computer's calls
+    // being made, which a redraw shows made.
+    w->expose_redraw();
+    XSync(w->display, False);
     const std::vector<unsigned long> first = raw(w->display, w->window, w->win_w, w->win_h);
     EXPECT_FALSE(w->send_sheets(0)) << "the first screen was drawn before the sheets were all there";
     w->send_sheets(INT_MAX);
