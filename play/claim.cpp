@@ -55,18 +55,17 @@ struct Key {
 // The outcome of every position met at the start of a trick: an open hash
 // table that doubles when half full. Bit 63 of a slot's second word marks
 // it used, bit 62 holds the outcome. Beside it, eight bits a slot, a sieve
-// of the positions stored with each outcome: small enough to stay in the
-// cache, it answers most looks for a position not stored without a look
-// into the table.
+// of the positions stored as lost: small enough to stay in the cache, it
+// answers most looks for a lost position not stored without a look into
+// the table.
 class Memo {
 public:
     Memo() : slots_(1 << 12), marks_(slots_.size() / 8, 0) {}
 
-    // False when no position is stored as k with this outcome; true when one
-    // may be.
-    bool may_hold(const Key& k, bool value) const
+    // False when k is not stored as lost; true when it may be.
+    bool may_be_lost(const Key& k) const
     {
-        const size_t h = mark(k, value);
+        const size_t h = mark(k);
         return marks_[h >> 6] >> (h & 63) & 1;
     }
 
@@ -100,12 +99,9 @@ private:
         return size_t(h ^ (h >> 32));
     }
 
-    // The bit of the sieve for a position and outcome; other bits of the
-    // hash than the slot's, so that neighbouring slots spread over it.
-    size_t mark(const Key& k, bool value) const
-    {
-        return (hash(k) >> 7 ^ (value ? 0x55555 : 0)) & ((marks_.size() << 6) - 1);
-    }
+    // The bit of the sieve for a position; other bits of the hash than the
+    // slot's, so that neighbouring slots spread over it.
+    size_t mark(const Key& k) const { return (hash(k) >> 7) & ((marks_.size() << 6) - 1); }
 
     void place(const Key& slot)
     {
@@ -114,8 +110,10 @@ private:
         while (slots_[i].b & USED)
             i = (i + 1) & mask;
         slots_[i] = slot;
-        const size_t h = mark(slot, (slot.b & WON) != 0);
-        marks_[h >> 6] |= uint64_t(1) << (h & 63);
+        if (!(slot.b & WON)) {
+            const size_t h = mark(slot);
+            marks_[h >> 6] |= uint64_t(1) << (h & 63);
+        }
     }
 
     void grow()
@@ -216,10 +214,9 @@ private:
                 known_.put(key, false);
                 return false;
             }
-            const int near = neighbour(seat, code, touched);
-            if (near >= 0) {
-                known_.put(key, near != 0);
-                return near != 0;
+            if (lost_neighbour(seat, code, touched)) {
+                known_.put(key, false);
+                return false;
             }
             if (north_south(seat) && cash_out(seat)) {
                 known_.put(key, true);
@@ -277,20 +274,19 @@ private:
         return result;
     }
 
-    // The outcome read off a position met before that differs from this
-    // one in a single pair of cards of a suit: a card of North or South and
-    // a card of East-West's with no card of his partner's between them, their
-    // holders exchanged. Where the East-West card lies above, the exchange
-    // gives North-South the better position: every trick they win here they
-    // win there too, by the same hand (the raised card beats more of
-    // East-West's and still ranks as before against its partner's), so a
-    // line that takes all tricks here takes them there. Thus the better
-    // position lost means this one is lost, and where the East-West card lies
-    // below, the worse position won means this one is won. 0 or 1 so found,
-    // -1 when none is known. Only the suits touched by the last trick are
-    // looked at: the positions met before that differ in one pair of cards
-    // are mostly those where a card of that trick was another.
-    int neighbour(int leader, const uint64_t* code, unsigned touched)
+    // Whether a position met before and lost differs from this one in a
+    // single pair of cards of a suit: a card of North or South and a higher
+    // card of East-West's with no card of his partner's between them, their
+    // holders exchanged. The exchange gives North-South the better position:
+    // every trick they win here they win there too, by the same hand (the
+    // raised card beats more of East-West's and still ranks as before
+    // against its partner's), so a line that takes all tricks here takes
+    // them there. Thus the better position lost means this one is lost.
+    // (The other way, a worse position won, finds too few positions to pay
+    // for its looks.) Only the suits touched by the last trick are looked
+    // at: the positions met before that differ in one pair of cards are
+    // mostly those where a card of that trick was another.
+    bool lost_neighbour(int leader, const uint64_t* code, unsigned touched)
     {
         for (int suit = 0; suit < 4; suit++) {
             const Mask ew = hand_[SEAT_WEST][suit] | hand_[SEAT_EAST][suit];
@@ -301,35 +297,28 @@ private:
                 for (Mask m = hand_[mine][suit]; m != 0; m &= m - 1) {
                     const int x = lowest(m);
                     const Mask xb = Mask(1) << x;
-                    // East-West's cards between x and the partner's next card up, or down.
-                    const Mask up = ~((xb << 1) - 1), down = xb - 1;
-                    const Mask p_up = partner & up, p_down = partner & down;
+                    // East-West's cards between x and the partner's next card up.
+                    const Mask up = ~((xb << 1) - 1), p_up = partner & up;
                     const Mask up_to = p_up ? (Mask(1) << lowest(p_up)) - 1 : ~Mask(0);
-                    const Mask down_to = p_down ? ~((Mask(2) << highest(p_down)) - 1) : ~Mask(0);
-                    // want 0: the East-West card above, a loss there is one
-                    // here; want 1: below, a win there is one here.
-                    for (int want = 0; want < 2; want++) {
-                        const Mask targets = ew & (want == 0 ? up & up_to : down & down_to);
-                        for (Mask t = targets; t != 0; t &= t - 1) {
-                            const int y = lowest(t);
-                            const Mask yb = Mask(1) << y;
-                            const int ys = hand_[SEAT_WEST][suit] & yb ? SEAT_WEST : SEAT_EAST;
-                            hand_[mine][suit] ^= xb | yb;
-                            hand_[ys][suit] ^= xb | yb;
-                            uint64_t probe[4] = {code[0], code[1], code[2], code[3]};
-                            probe[suit] = suit_code(suit);
-                            const Key near = key_from(probe, leader);
-                            const int k = known_.may_hold(near, want == 1) ? known_.find(near) : -1;
-                            hand_[mine][suit] ^= xb | yb;
-                            hand_[ys][suit] ^= xb | yb;
-                            if (k == want)
-                                return want;
-                        }
+                    for (Mask t = ew & up & up_to; t != 0; t &= t - 1) {
+                        const int y = lowest(t);
+                        const Mask yb = Mask(1) << y;
+                        const int ys = hand_[SEAT_WEST][suit] & yb ? SEAT_WEST : SEAT_EAST;
+                        hand_[mine][suit] ^= xb | yb;
+                        hand_[ys][suit] ^= xb | yb;
+                        uint64_t probe[4] = {code[0], code[1], code[2], code[3]};
+                        probe[suit] = suit_code(suit);
+                        const Key near = key_from(probe, leader);
+                        const bool lost = known_.may_be_lost(near) && known_.find(near) == 0;
+                        hand_[mine][suit] ^= xb | yb;
+                        hand_[ys][suit] ^= xb | yb;
+                        if (lost)
+                            return true;
                     }
                 }
             }
         }
-        return -1;
+        return false;
     }
 
     int cards_left(int seat) const
@@ -654,12 +643,15 @@ private:
     // The cards seat may play to trick t, one for each run of cards that
     // play alike, best first: for North-South the cheapest card that wins
     // the trick so far, then the low cards; for East-West the cards that
-    // beat the trick so far, highest first, then the low cards. Cards of one
-    // hand play alike when no card still out (on the trick too) lies between
-    // them; for East-West, when no card of North-South's does, for whether a
-    // trick goes to North-South depends only on how East-West's best card
-    // compares with North-South's. Leads that lose the trick at once are left
-    // out. pos: seat's place in the trick, 0 to 3.
+    // take the trick, highest first, then the low cards, lowest first, and
+    // discards from the suits they least need. A card of second hand that
+    // third hand can beat counts as a low one: played high, it seldom takes
+    // the trick, and tried among the low cards it shortens the search.
+    // Cards of one hand play alike when no card still out (on the trick
+    // too) lies between them; for East-West, when no card of North-South's
+    // does, for whether a trick goes to North-South depends only on how
+    // East-West's best card compares with North-South's. Leads that lose
+    // the trick at once are left out. pos: seat's place in the trick, 0 to 3.
     int choices(int seat, const Trick& t, int pos, Move* moves) const
     {
         int count = 0;
@@ -695,13 +687,15 @@ private:
                 const bool takes = after.seat == seat;
                 const bool top = rank == highest(all);
                 if (t.led < 0)
-                    m.score = top ? 100 + rank + (suit == trumps_ ? 20 : 0) : 20 - rank;
+                    m.score = top ? 100 + rank : 20 - rank;
                 else if (ours)
                     m.score = north_south(after.seat) ? (takes ? 60 - rank : 80 - rank) : 20 - rank;
+                else if (takes && pos == 1 && can_beat((seat + 1) % 4, after))
+                    m.score = 20 - rank;
                 else if (takes)
                     m.score = 60 + rank;
                 else if (t.led >= 0 && suit != t.led && suit != trumps_)
-                    m.score = 40 - 2 * guarded(seat, suit) - rank;
+                    m.score = 40 - 4 * guarded(seat, suit) - rank;
                 else
                     m.score = 20 - rank;
                 moves[count++] = m;
