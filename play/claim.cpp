@@ -487,27 +487,27 @@ private:
     bool no_winning_lead(int leader) const
     {
         for (int suit = 0; suit < 4; suit++)
-            if (hand_[leader][suit] != 0 && !losing_lead(leader, suit, highest(hand_[leader][suit])))
+            if (hand_[leader][suit] != 0 && highest(hand_[leader][suit]) >= lowest_winning_lead(leader, suit))
                 return false;
         return true;
     }
 
-    // The lead of this card loses the trick, as partner cannot ruff it: a
-    // defender holds a card of the suit above it and above all of partner's,
-    // or a defender with no card of the suit holds a trump.
-    bool losing_lead(int leader, int suit, int rank) const
+    // The lowest card of the suit whose lead may win the trick: 0 when
+    // partner can ruff it, else above East-West's best card of the suit when
+    // that beats all of partner's, and none (15) when a defender with no
+    // card of the suit holds a trump.
+    int lowest_winning_lead(int leader, int suit) const
     {
         const int partner = (leader + 2) % 4;
         const bool side = trumps_ != STRAIN_NT && suit != trumps_;
         if (side && hand_[partner][suit] == 0 && hand_[partner][trumps_] != 0)
-            return false;
-        if (std::max(rank, highest(hand_[partner][suit])) < highest(hand_[SEAT_WEST][suit] | hand_[SEAT_EAST][suit]))
-            return true;
+            return 0;
         if (side)
             for (int seat : {SEAT_WEST, SEAT_EAST})
                 if (hand_[seat][suit] == 0 && hand_[seat][trumps_] != 0)
-                    return true;
-        return false;
+                    return 15;
+        const int theirs = highest(hand_[SEAT_WEST][suit] | hand_[SEAT_EAST][suit]);
+        return highest(hand_[partner][suit]) < theirs ? theirs : 0;
     }
 
     // Whether seat, to play next, holds a card that beats the trick so far.
@@ -657,10 +657,13 @@ private:
         int count = 0;
         const bool follows = t.led >= 0 && hand_[seat][t.led] != 0;
         const bool ours = north_south(seat);
-        for (int suit = 0; suit < 4; suit++) {
-            if (follows && suit != t.led)
+        const int first = follows ? t.led : 0, last = follows ? t.led : 3;
+        for (int suit = first; suit <= last; suit++) {
+            const Mask mine = hand_[seat][suit];
+            if (mine == 0)
                 continue;
-            const Mask mine = hand_[seat][suit], all = out(suit);
+            const int lead_floor = ours && t.led < 0 ? lowest_winning_lead(seat, suit) : 0;
+            const Mask all = out(suit);
             // For North-South every other card out parts two of their
             // cards; for East-West only North-South's do.
             const Mask parting = ours ? all & ~mine
@@ -676,7 +679,7 @@ private:
                     continue;
                 if ((idle & ~kept) >> rank & 1)
                     continue;
-                if (ours && t.led < 0 && losing_lead(seat, suit, rank))
+                if (rank < lead_floor)
                     continue;
                 const Trick after = add(t, seat, suit, rank);
                 // North-South's third card must leave them a trick that the
