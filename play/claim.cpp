@@ -172,6 +172,7 @@ public:
         }
         for (int suit = 0; suit < 4; suit++)
             code_[suit] = suit_code(suit);
+        tricks_ = cards_left(w.to_play);
         return from(w.to_play, played, t);
     }
 
@@ -202,7 +203,7 @@ private:
         Key key{};
         uint64_t code[4];
         if (pos == 0) {
-            if (cards_left(seat) == 0)
+            if (tricks_ == 0)
                 return true;
             for (int suit = 0; suit < 4; suit++)
                 code[suit] = touched >> suit & 1 ? suit_code(suit) : code_[suit];
@@ -256,7 +257,9 @@ private:
                     kept_ns[s] = ns_table_[s], ns_table_[s] = 0;
                     touched |= (kept[s] != 0) << s;
                 }
+                tricks_--;
                 all = from(next.seat, 0, Trick(), touched);
+                tricks_++;
                 for (int s = 0; s < 4; s++)
                     table_[s] = kept[s], ns_table_[s] = kept_ns[s];
             }
@@ -430,7 +433,7 @@ private:
             west[suit] = guard_leads(SEAT_WEST, suit);
             east[suit] = guard_leads(SEAT_EAST, suit);
         }
-        const int tricks = cards_left(SEAT_NORTH);
+        const int tricks = tricks_;
         for (int w = -1; w < 4; w++)
             for (int e = -1; e < 4; e++) {
                 int leads = 0;
@@ -532,7 +535,7 @@ private:
             above_[suit] = ~((Mask(2) << theirs) - 1);
             winners += cards((hand_[SEAT_SOUTH][suit] | hand_[SEAT_NORTH][suit]) & above_[suit]);
         }
-        const int left = cards_left(leader);
+        const int left = tricks_;
         if (winners < left)
             return false;
         int west = 0, east = 0;
@@ -657,6 +660,16 @@ private:
         int count = 0;
         const bool follows = t.led >= 0 && hand_[seat][t.led] != 0;
         const bool ours = north_south(seat);
+        // A defender following with no card that takes the trick: the
+        // lowest card, as the highest of its run.
+        if (!ours && follows) {
+            const Mask mine = hand_[seat][t.led];
+            if (t.suit != t.led || highest(mine) < t.rank) {
+                const Mask apart = mine | hand_[SEAT_SOUTH][t.led] | hand_[SEAT_NORTH][t.led] | ns_table_[t.led];
+                moves[0] = Move{t.led, top_of_run(lowest(mine), mine, apart), 0};
+                return 1;
+            }
+        }
         const int first = follows ? t.led : 0, last = follows ? t.led : 3;
         for (int suit = first; suit <= last; suit++) {
             const Mask mine = hand_[seat][suit];
@@ -664,6 +677,7 @@ private:
                 continue;
             const int lead_floor = ours && t.led < 0 ? lowest_winning_lead(seat, suit) : 0;
             const Mask all = out(suit);
+            const int best = highest(all);
             // For North-South every other card out parts two of their
             // cards; for East-West only North-South's do.
             const Mask parting = ours ? all & ~mine
@@ -688,7 +702,7 @@ private:
                     continue;
                 Move m{suit, rank, 0};
                 const bool takes = after.seat == seat;
-                const bool top = rank == highest(all);
+                const bool top = rank == best;
                 if (t.led < 0)
                     m.score = top ? 100 + rank : 20 - rank;
                 else if (ours)
@@ -716,6 +730,7 @@ private:
     Mask above_[4];    // [suit]: the ranks above East-West's cards, for cash_out
     uint64_t code_[4]; // [suit]: its part of the key at the last start of a trick on this line
     int budget_;       // positions cash_out may still look at
+    int tricks_;       // tricks left from the start of the current one
     int trumps_;
     Memo known_;
     // suit_code's table: the four holdings of a suit (one up) and their part
