@@ -643,13 +643,24 @@ private:
         return rank;
     }
 
+    // Whether the hand holds a lower card of the run of rank: one with no
+    // card of parting between them.
+    static bool run_goes_on(Mask mine, Mask parting, int rank)
+    {
+        const Mask below = (Mask(1) << rank) - 1;
+        const Mask parting_below = parting & below;
+        const Mask floor = parting_below ? ~((Mask(2) << highest(parting_below)) - 1) : ~Mask(0);
+        return (mine & below & floor) != 0;
+    }
+
     // The cards seat may play to trick t, one for each run of cards that
     // play alike, best first: for North-South the cheapest card that wins
     // the trick so far, then the low cards; for East-West the cards that
     // take the trick, highest first, then the low cards, lowest first, and
     // discards from the suits they least need. A card of second hand that
     // third hand can beat counts as a low one: played high, it seldom takes
-    // the trick, and tried among the low cards it shortens the search.
+    // the trick, and tried among the low cards it shortens the search; but
+    // not one from a sequence, whose lower card gains when it is beaten.
     // Cards of one hand play alike when no card still out (on the trick
     // too) lies between them; for East-West, when no card of North-South's
     // does, for whether a trick goes to North-South depends only on how
@@ -707,7 +718,8 @@ private:
                     m.score = top ? 100 + rank : 20 - rank;
                 else if (ours)
                     m.score = north_south(after.seat) ? (takes ? 60 - rank : 80 - rank) : 20 - rank;
-                else if (takes && pos == 1 && can_beat((seat + 1) % 4, after))
+                else if (takes && pos == 1 && can_beat((seat + 1) % 4, after) &&
+                         !run_goes_on(mine, parting, rank))
                     m.score = 20 - rank;
                 else if (takes)
                     m.score = 60 + rank;
