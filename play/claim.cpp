@@ -643,14 +643,20 @@ private:
         return rank;
     }
 
-    // Whether the hand holds a lower card of the run of rank: one with no
-    // card of parting between them.
-    static bool run_goes_on(Mask mine, Mask parting, int rank)
+    // Whether the run of mine that holds rank goes on below it: the next
+    // card of apart down is mine.
+    static bool run_goes_on(int rank, Mask mine, Mask apart)
     {
-        const Mask below = (Mask(1) << rank) - 1;
-        const Mask parting_below = parting & below;
-        const Mask floor = parting_below ? ~((Mask(2) << highest(parting_below)) - 1) : ~Mask(0);
-        return (mine & below & floor) != 0;
+        const Mask below = apart & ((Mask(1) << rank) - 1);
+        return below != 0 && (mine >> highest(below) & 1);
+    }
+
+    // The cards out that part two of seat's cards of the suit into two runs:
+    // for North-South every other card out; for East-West only
+    // North-South's, in hand or on the trick.
+    Mask parting(bool ours, int suit, Mask mine) const
+    {
+        return ours ? out(suit) & ~mine : hand_[SEAT_SOUTH][suit] | hand_[SEAT_NORTH][suit] | ns_table_[suit];
     }
 
     // The cards seat may play to trick t, one for each run of cards that
@@ -676,8 +682,7 @@ private:
         if (!ours && follows) {
             const Mask mine = hand_[seat][t.led];
             if (t.suit != t.led || highest(mine) < t.rank) {
-                const Mask apart = mine | hand_[SEAT_SOUTH][t.led] | hand_[SEAT_NORTH][t.led] | ns_table_[t.led];
-                moves[0] = Move{t.led, top_of_run(lowest(mine), mine, apart), 0};
+                moves[0] = Move{t.led, top_of_run(lowest(mine), mine, mine | parting(false, t.led, mine)), 0};
                 return 1;
             }
         }
@@ -689,11 +694,7 @@ private:
             const int lead_floor = ours && t.led < 0 ? lowest_winning_lead(seat, suit) : 0;
             const Mask all = out(suit);
             const int best = highest(all);
-            // For North-South every other card out parts two of their
-            // cards; for East-West only North-South's do.
-            const Mask parting = ours ? all & ~mine
-                                      : hand_[SEAT_SOUTH][suit] | hand_[SEAT_NORTH][suit] | ns_table_[suit];
-            const Mask apart = mine | parting;
+            const Mask apart = mine | parting(ours, suit, mine);
             const Mask idle = idle_cards(t, suit, mine);
             const Mask kept = idle ? lowest_idle(idle, ours ? hand_[(seat + 2) % 4][suit] : 0, mine, apart) : 0;
             for (Mask left = mine; left != 0; left &= left - 1) {
@@ -718,8 +719,7 @@ private:
                     m.score = top ? 100 + rank : 20 - rank;
                 else if (ours)
                     m.score = north_south(after.seat) ? (takes ? 60 - rank : 80 - rank) : 20 - rank;
-                else if (takes && pos == 1 && can_beat((seat + 1) % 4, after) &&
-                         !run_goes_on(mine, parting, rank))
+                else if (takes && pos == 1 && can_beat((seat + 1) % 4, after) && !run_goes_on(rank, mine, apart))
                     m.score = 20 - rank;
                 else if (takes)
                     m.score = 60 + rank;
