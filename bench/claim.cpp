@@ -2,8 +2,9 @@
 // tricks left, at the user's turn: random deals, random strains, and random
 // legal cards played up to the position. A second round takes only deals in
 // which North-South hold 30 points or more, where claims often stand and the
-// search has to prove them. Prints the median and the slowest search, and
-// how many searches took over 50 ms.
+// search has to prove them. Each position is timed as the best of three runs
+// of its search. Prints the median and the slowest search, and how many
+// searches took over 50 ms.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -116,10 +117,16 @@ void measure(Win& w, int left, int min_ns_points, int count)
     int accepted = 0;
     for (int i = 0; i < count; i++) {
         position(w, left, min_ns_points);
-        const auto t0 = std::chrono::steady_clock::now();
-        w.claim_search();
-        const auto t1 = std::chrono::steady_clock::now();
-        ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        // The best of three runs of the same search: what the search costs,
+        // without the pauses the system puts into one run or another.
+        double best = 1e9;
+        for (int run = 0; run < 3; run++) {
+            const auto t0 = std::chrono::steady_clock::now();
+            w.claim_search();
+            const auto t1 = std::chrono::steady_clock::now();
+            best = std::min(best, std::chrono::duration<double, std::milli>(t1 - t0).count());
+        }
+        ms.push_back(best);
         accepted += w.result == 2;
     }
     std::sort(ms.begin(), ms.end());

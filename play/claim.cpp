@@ -1,7 +1,12 @@
 // The user's claim of the remaining tricks, decided by a search of the rest
 // of the play, and the card that the computer recommends for the user.
+#include "play/claim.h"
+
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <memory>
+#include <thread>
 #include <vector>
 
 #include "app/win.h"
@@ -131,6 +136,61 @@ private:
     size_t used_ = 0;
 };
 
+// The outcomes that several searches of one position, run at once, give
+// each other: a fixed table whose slots are written once each. A search
+// claims an empty slot by setting its first word, the key's first half
+// with bit 63 set, then writes the second; a reader takes the slot only
+// once the second word is there. A full table takes no more, which costs
+// only looks: every search keeps its own table too.
+class Shared {
+public:
+    Shared() : slots_(new Slot[SIZE]()) {}
+
+    int find(const Key& k) const
+    {
+        const uint64_t first = k.a | TAKEN;
+        for (size_t i = hash(k), n = 0; n < PROBES; i = (i + 1) & (SIZE - 1), n++) {
+            const uint64_t a = slots_[i].a.load(std::memory_order_acquire);
+            if (a == 0)
+                return -1;
+            if (a == first) {
+                const uint64_t b = slots_[i].b.load(std::memory_order_acquire);
+                if ((b & DONE) && (b & ~(DONE | WON)) == k.b)
+                    return (b & WON) != 0;
+            }
+        }
+        return -1;
+    }
+
+    void put(const Key& k, bool value)
+    {
+        const uint64_t first = k.a | TAKEN;
+        for (size_t i = hash(k), n = 0; n < PROBES; i = (i + 1) & (SIZE - 1), n++) {
+            uint64_t empty = 0;
+            if (slots_[i].a.load(std::memory_order_relaxed) == 0 &&
+                slots_[i].a.compare_exchange_strong(empty, first, std::memory_order_acq_rel)) {
+                slots_[i].b.store(k.b | DONE | (value ? WON : 0), std::memory_order_release);
+                return;
+            }
+        }
+    }
+
+private:
+    static constexpr size_t SIZE = size_t(1) << 18, PROBES = 32;
+    static constexpr uint64_t TAKEN = uint64_t(1) << 63, DONE = uint64_t(1) << 63, WON = uint64_t(1) << 62;
+
+    static size_t hash(const Key& k)
+    {
+        const uint64_t h = (k.a ^ k.b * 0xC2B2AE3D27D4EB4Full) * 0x9E3779B97F4A7C15ull;
+        return size_t(h ^ (h >> 32)) & (SIZE - 1);
+    }
+
+    struct Slot {
+        std::atomic<uint64_t> a, b;
+    };
+    std::unique_ptr<Slot[]> slots_;
+};
+
 // One choice of card, standing for all the cards of its hand that play
 // alike; ordered by score.
 struct Move {
@@ -139,10 +199,17 @@ struct Move {
 
 // Whether North-South take every trick left, whatever East-West play: an
 // AND-OR search of the rest of the play. North-South choose the cards of
-// both their hands; any trick that East-West win refutes the line.
+// both their hands; any trick that East-West win refutes the line. A
+// search may be given a number of positions to look at (it gives up past
+// them), and may be one of several that share what they find and stop
+// when one of them has the answer; given up or stopped, it keeps what it
+// had found, and can be started again.
 class AllTricks {
 public:
-    AllTricks(const Win& w)
+    // id: 0 for the first search of a position; the others try North-South's
+    // cards in orders of their own, so that each finds first what the others
+    // will need.
+    AllTricks(const Win& w, long positions, unsigned id = 0) : positions_(positions), id_(id)
     {
         for (int seat = 0; seat < 4; seat++)
             for (int suit = 0; suit < 4; suit++) {
@@ -176,6 +243,19 @@ public:
         return from(w.to_play, played, t);
     }
 
+    // Whether the last decide gave up or was stopped before its answer.
+    bool gave_up() const { return gave_up_; }
+
+    // From now on, share outcomes through the table and stop when told;
+    // with no limit on the positions looked at.
+    void join(Shared& shared, const std::atomic<bool>& stop)
+    {
+        shared_ = &shared;
+        stop_ = &stop;
+        positions_ = -1;
+        gave_up_ = false;
+    }
+
 private:
     // The trick after seat plays the card.
     Trick add(Trick t, int seat, int suit, int rank) const
@@ -200,15 +280,25 @@ private:
     // led to.
     bool from(int seat, int pos, const Trick& t, unsigned touched = 15)
     {
+        // Given up or stopped: every line returns at once, and nothing found
+        // after this is kept, for it is not an outcome.
+        if (gave_up_)
+            return false;
         Key key{};
         uint64_t code[4];
         if (pos == 0) {
             if (tricks_ == 0)
                 return true;
+            if ((positions_ >= 0 && positions_-- == 0) || (stop_ && stop_->load(std::memory_order_relaxed))) {
+                gave_up_ = true;
+                return false;
+            }
             for (int suit = 0; suit < 4; suit++)
                 code[suit] = touched >> suit & 1 ? suit_code(suit) : code_[suit];
             key = key_from(code, seat);
-            const int known = known_.find(key);
+            int known = known_.find(key);
+            if (known < 0 && shared_ && (known = shared_->find(key)) >= 0)
+                known_.put(key, known != 0);
             if (known >= 0)
                 return known != 0;
             if (lost_at_a_glance(seat)) {
@@ -272,7 +362,11 @@ private:
         if (pos == 0) {
             for (int suit = 0; suit < 4; suit++)
                 code_[suit] = line[suit];
-            known_.put(key, result);
+            if (!gave_up_) {
+                known_.put(key, result);
+                if (shared_)
+                    shared_->put(key, result);
+            }
         }
         return result;
     }
@@ -730,10 +824,22 @@ private:
                 moves[count++] = m;
             }
         }
+        if (id_ != 0 && ours)
+            for (int i = 0; i < count; i++)
+                moves[i].score += own_order(moves[i]);
         for (int i = 1; i < count; i++)
             for (int j = i; j > 0 && moves[j].score > moves[j - 1].score; j--)
                 std::swap(moves[j], moves[j - 1]);
         return count;
+    }
+
+    // For a search other than the first, what its own order of North-South's
+    // cards adds to a card's score: 0 to 60, a hash of the search, the card
+    // and the tricks left.
+    int own_order(const Move& m) const
+    {
+        const unsigned h = (id_ * 0x9E3779B9u) ^ (unsigned(m.suit) * 977u + unsigned(m.rank) * 131u + unsigned(tricks_) * 7919u);
+        return 4 * int((h * 0x85EBCA6Bu) >> 28);
     }
 
     Mask hand_[4][4];  // [seat][suit]: the cards held
@@ -745,6 +851,11 @@ private:
     int tricks_;       // tricks left from the start of the current one
     int trumps_;
     Memo known_;
+    long positions_;                           // positions at a trick's start still to look at; -1: no limit
+    unsigned id_;                              // which of the searches of the position
+    Shared* shared_ = nullptr;                 // the table shared with the other searches
+    const std::atomic<bool>* stop_ = nullptr;  // set once one search has the answer
+    bool gave_up_ = false;
     // suit_code's table: the four holdings of a suit (one up) and their part
     // of the key.
     struct Part {
@@ -756,10 +867,67 @@ private:
 
 }  // namespace
 
+bool all_tricks(const Win& w, int searches, long alone)
+{
+    auto first = std::make_unique<AllTricks>(w, alone);
+    const bool stands = first->decide(w);
+    if (!first->gave_up())
+        return stands;
+
+    // The other searches, each on a thread of its own, as many as the
+    // system will start; the first goes on here. The first to finish
+    // answers and stops the others.
+    Shared shared;
+    std::atomic<bool> stop{false};
+    std::atomic<int> answer{-1};
+    auto work = [&](AllTricks& search) {
+        const bool r = search.decide(w);
+        int none = -1;
+        if (!search.gave_up() && answer.compare_exchange_strong(none, r))
+            stop.store(true);
+    };
+    auto help = [&](AllTricks& search) {
+        try {
+            work(search);
+        } catch (const std::bad_alloc&) {
+            // This one ends; the others go on.
+        }
+    };
+    // The threads are stopped and joined however the first search ends,
+    // before their searches go.
+    std::vector<std::unique_ptr<AllTricks>> others;
+    struct Helpers {
+        std::atomic<bool>& stop;
+        std::vector<std::thread> threads;
+        ~Helpers()
+        {
+            stop.store(true);
+            for (std::thread& t : threads)
+                t.join();
+        }
+    } helpers{stop, {}};
+    first->join(shared, stop);
+    try {
+        others.reserve(searches);
+        helpers.threads.reserve(searches);
+        for (int id = 1; id < searches; id++) {
+            others.push_back(std::make_unique<AllTricks>(w, -1, unsigned(id)));
+            others.back()->join(shared, stop);
+            helpers.threads.emplace_back(help, std::ref(*others.back()));
+        }
+    } catch (const std::exception&) {
+        // Fewer searches than asked for: the first needs no help.
+    }
+    work(*first);
+    return answer.load() == 1;
+}
+
 void Win::claim_search()
 {
-    AllTricks search(*this);
-    result = search.decide(*this) ? 2 : 0;
+    // One search alone answers nearly every claim in a few milliseconds; a
+    // longer one goes on with the help of one search for each processor.
+    static const int processors = int(std::min(8u, std::max(1u, std::thread::hardware_concurrency())));
+    result = all_tricks(*this, processors, 5000) ? 2 : 0;
 }
 
 void Win::claim()

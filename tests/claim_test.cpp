@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "gfx/layout.h"
+#include "play/claim.h"
 #include "tests/card_table.h"
 #include "tests/decks.h"
 #include "tests/play_screen.h"
@@ -283,6 +284,10 @@ TEST_F(ClaimSearch, AgreesWithPlayingOutEveryCard)
             w->claim_search();
             const bool want = Exhaustive(w).decide(w);
             ASSERT_EQ(w->result, want ? 2 : 0) << "tricks left " << left << ", case " << i;
+            // Several searches at once from the first position on.
+            if (i % 5 == 0) {
+                ASSERT_EQ(all_tricks(*w, 3, 0), want) << "tricks left " << left << ", case " << i;
+            }
             stood += want;
         }
     }
@@ -305,6 +310,7 @@ TEST_F(ClaimSearch, AgreesOnStrongHandsWithMoreTricksLeft)
             full.remember = true;
             const bool want = full.decide(w);
             ASSERT_EQ(w->result, want ? 2 : 0) << "tricks left " << left << ", case " << i;
+            ASSERT_EQ(all_tricks(*w, 4, 0), want) << "tricks left " << left << ", case " << i;
             stood += want;
             cases++;
         }
@@ -313,13 +319,36 @@ TEST_F(ClaimSearch, AgreesOnStrongHandsWithMoreTricksLeft)
     EXPECT_LT(stood, cases - cases / 10) << "too few claims refused to test the search";
 }
 
-// The search reads the position and leaves the game as it found it.
+// At 13 tricks, where one search alone can take long, several searches
+// that start from what the first found, share their findings and stop at
+// the first answer give the answer of one search alone. With one search, or
+// with the first giving up at once, or after some positions.
+TEST_F(ClaimSearch, SearchesAtOnceAgreeWithOneAlone)
+{
+    std::mt19937 rng(1912);
+    int stood = 0;
+    for (int i = 0; i < 24; i++) {
+        random_position(w, rng, 13, 30);
+        const bool alone = all_tricks(*w, 1, -1);
+        EXPECT_EQ(all_tricks(*w, 1, 0), alone) << "case " << i;
+        EXPECT_EQ(all_tricks(*w, 8, 0), alone) << "case " << i;
+        EXPECT_EQ(all_tricks(*w, 3, 200), alone) << "case " << i;
+        stood += alone;
+    }
+    EXPECT_GT(stood, 2) << "too few claims that stand to test the searches";
+    EXPECT_LT(stood, 22) << "too few claims refused to test the searches";
+}
+
+// The search reads the position and leaves the game as it found it, alone
+// and with others.
 TEST_F(ClaimSearch, TheSearchChangesNothing)
 {
     std::mt19937 rng(7);
     random_position(w, rng, 8);
     const PlaySnapshot before(w);
     w->claim_search();
+    EXPECT_TRUE(PlaySnapshot(w) == before);
+    all_tricks(*w, 4, 0);
     EXPECT_TRUE(PlaySnapshot(w) == before);
 }
 
