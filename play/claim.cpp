@@ -302,15 +302,15 @@ private:
             if (known >= 0)
                 return known != 0;
             if (lost_at_a_glance(seat)) {
-                known_.put(key, false);
+                remember(key, false);
                 return false;
             }
             if (lost_neighbour(seat, code, touched)) {
-                known_.put(key, false);
+                remember(key, false);
                 return false;
             }
             if (north_south(seat) && cash_out(seat)) {
-                known_.put(key, true);
+                remember(key, true);
                 return true;
             }
         }
@@ -362,13 +362,18 @@ private:
         if (pos == 0) {
             for (int suit = 0; suit < 4; suit++)
                 code_[suit] = line[suit];
-            if (!gave_up_) {
-                known_.put(key, result);
-                if (shared_)
-                    shared_->put(key, result);
-            }
+            if (!gave_up_)
+                remember(key, result);
         }
         return result;
+    }
+
+    // The outcome of a position, for this search and those beside it.
+    void remember(const Key& key, bool value)
+    {
+        known_.put(key, value);
+        if (shared_)
+            shared_->put(key, value);
     }
 
     // Whether a position met before and lost differs from this one in a
