@@ -930,8 +930,9 @@ bool all_tricks(const Win& w, int searches, long alone)
 void Win::claim_search()
 {
     // One search alone answers nearly every claim in a few milliseconds; a
-    // longer one goes on with the help of one search for each processor.
-    static const int processors = int(std::min(8u, std::max(1u, std::thread::hardware_concurrency())));
+    // longer one goes on with the help of one search for each processor, up
+    // to 16 in all.
+    static const int processors = int(std::min(16u, std::max(1u, std::thread::hardware_concurrency())));
     result = all_tricks(*this, processors, 5000) ? 2 : 0;
 }
 
