@@ -57,6 +57,13 @@ struct Key {
     uint64_t a, b;
 };
 
+// A hash of a position's key, for the tables of outcomes.
+size_t hash_key(uint64_t a, uint64_t b)
+{
+    const uint64_t h = (a ^ b * 0xC2B2AE3D27D4EB4Full) * 0x9E3779B97F4A7C15ull;
+    return size_t(h ^ (h >> 32));
+}
+
 // The outcome of every position met at the start of a trick: an open hash
 // table that doubles when half full. Bit 63 of a slot's second word marks
 // it used, bit 62 holds the outcome. Beside it, eight bits a slot, a sieve
@@ -98,11 +105,7 @@ public:
 private:
     static constexpr uint64_t USED = uint64_t(1) << 63, WON = uint64_t(1) << 62;
 
-    static size_t hash(const Key& k)
-    {
-        uint64_t h = (k.a ^ (k.b & ~(USED | WON)) * 0xC2B2AE3D27D4EB4Full) * 0x9E3779B97F4A7C15ull;
-        return size_t(h ^ (h >> 32));
-    }
+    static size_t hash(const Key& k) { return hash_key(k.a, k.b & ~(USED | WON)); }
 
     // The bit of the sieve for a position; other bits of the hash than the
     // slot's, so that neighbouring slots spread over it.
@@ -179,11 +182,7 @@ private:
     static constexpr size_t SIZE = size_t(1) << 18, PROBES = 32;
     static constexpr uint64_t TAKEN = uint64_t(1) << 63, DONE = uint64_t(1) << 63, WON = uint64_t(1) << 62;
 
-    static size_t hash(const Key& k)
-    {
-        const uint64_t h = (k.a ^ k.b * 0xC2B2AE3D27D4EB4Full) * 0x9E3779B97F4A7C15ull;
-        return size_t(h ^ (h >> 32)) & (SIZE - 1);
-    }
+    static size_t hash(const Key& k) { return hash_key(k.a, k.b) & (SIZE - 1); }
 
     struct Slot {
         std::atomic<uint64_t> a, b;
@@ -913,8 +912,8 @@ bool all_tricks(const Win& w, int searches, long alone)
     } helpers{stop, {}};
     first->join(shared, stop);
     try {
-        others.reserve(searches);
-        helpers.threads.reserve(searches);
+        others.reserve(size_t(std::max(0, searches - 1)));
+        helpers.threads.reserve(size_t(std::max(0, searches - 1)));
         for (int id = 1; id < searches; id++) {
             others.push_back(std::make_unique<AllTricks>(w, -1, unsigned(id)));
             others.back()->join(shared, stop);
