@@ -191,6 +191,7 @@ public:
     int qt2;                         // South's quick tricks as dealt, in half tricks
     // Deck and deal.
     int dealer;          // Seat that deals and calls first
+    int deal_vul;        // Vulnerability of the rubber when the hand was dealt
     int deal_mode;       // DealMode of the next deal
     int hcp_deal_mode;   // 0, or redeal until a hand has hcp_target points
     int hcp_target;

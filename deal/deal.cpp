@@ -102,8 +102,11 @@ void Win::deal()
         establish_plan = long_suit = first_trump_round = 0;
         memset(holdup, 0, sizeof holdup);
         no_ace = no_king = no_queen = no_jack = 0;
-        // The scoring work record.
+        // The scoring work record, and the vulnerability the hand is played
+        // under, kept for the save: scoring the hand may change the rubber's.
         memset(score_tmp, 0, sizeof score_tmp);
+        shiftsub();
+        deal_vul = n;
 
         // The card order.
         if (deal_mode == DEAL_REPLAY) {

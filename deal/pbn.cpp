@@ -1,8 +1,10 @@
 // Deals in PBN (Portable Bridge Notation), the text format in which bridge
 // programs exchange them. The save command appends the current hand to the
-// file as one game; the load command deals the next game of the file. The file
-// is read as a stream, byte by byte through a small lexer, so that memory is
-// bounded by one game whatever the size of the file.
+// file as one game in export format (the strict form, lines ended by CR LF);
+// the load command deals the next game of the file, read in the looser import
+// form (LF or CR LF lines, blanks inside tag pairs). The file is read as a
+// stream, byte by byte through a small lexer, so that memory is bounded by one
+// game whatever the size of the file.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -59,6 +61,7 @@ inline bool special(char c)
 // of the game before.
 struct GameTags {
     bool has_deal, has_dealer;
+    bool seen_deal, seen_dealer;  // the tag has occurred in this game: a second is ignored
     char deal[LINE_CAP + 1];
     char dealer[LINE_CAP + 1];
 };
@@ -66,8 +69,8 @@ struct GameTags {
 // The lexer of a PBN text: fed the bytes of the file in order, it counts the
 // games (a game begins at its first tag pair and ends at an empty line or the
 // end of the file), skips ";" and "{ }" comments and "%" escape lines, and
-// keeps the Deal and Dealer tags. With a target game it stops at the end of
-// that game and keeps the first fault found in it.
+// keeps the first Deal and Dealer tags of each game. With a target game it
+// stops at the end of that game and keeps the first fault found in it.
 class Scanner {
 public:
     explicit Scanner(int target) : target_(target) {}
@@ -166,8 +169,10 @@ void Scanner::feed(const char* p, size_t n)
                 if (name_len_ < (int)sizeof name_ - 1)
                     name_[name_len_] = c;
                 name_len_ += 1;
-            } else if (space && name_len_ > 0) {
-                st_ = TAG_GAP;
+            } else if (space) {
+                // Blanks may stand before the name and after it.
+                if (name_len_ > 0)
+                    st_ = TAG_GAP;
             } else if (c == '"' && name_len_ > 0) {
                 begin_value();
             } else {
@@ -237,19 +242,22 @@ void Scanner::begin_tag()
         games += 1;
         in_game_ = true;
         cur_ ^= 1;
-        tags_[cur_].has_deal = tags_[cur_].has_dealer = false;
+        GameTags& t = tags_[cur_];
+        t.has_deal = t.has_dealer = t.seen_deal = t.seen_dealer = false;
     }
     name_len_ = 0;
     st_ = TAG_NAME;
 }
 
-// The opening quote of a tag value: only the Deal and Dealer are kept.
+// The opening quote of a tag value: only the first Deal and Dealer of a game
+// are kept.
 void Scanner::begin_value()
 {
     kept_ = KEEP_NONE;
-    if (name_len_ == 4 && memcmp(name_, "Deal", 4) == 0)
+    const GameTags& t = tags_[cur_];
+    if (name_len_ == 4 && memcmp(name_, "Deal", 4) == 0 && !t.seen_deal)
         kept_ = KEEP_DEAL;
-    else if (name_len_ == 6 && memcmp(name_, "Dealer", 6) == 0)
+    else if (name_len_ == 6 && memcmp(name_, "Dealer", 6) == 0 && !t.seen_dealer)
         kept_ = KEEP_DEALER;
     value_len_ = 0;
     st_ = TAG_VALUE;
@@ -267,6 +275,7 @@ void Scanner::end_tag()
     const bool same = value_len_ == 1 && value_[0] == '#';
     bool& has = kept_ == KEEP_DEAL ? t.has_deal : t.has_dealer;
     char* to = kept_ == KEEP_DEAL ? t.deal : t.dealer;
+    (kept_ == KEEP_DEAL ? t.seen_deal : t.seen_dealer) = true;
     if (same) {
         has = kept_ == KEEP_DEAL ? prev.has_deal : prev.has_dealer;
         strcpy(to, kept_ == KEEP_DEAL ? prev.deal : prev.dealer);
@@ -531,8 +540,9 @@ void tell(Win& w, const char* format, ...)
 
 }  // namespace
 
-// One game of the current hand in PBN: the tag pairs, the auction and the
-// play so far, and the empty line that ends it.
+// One game of the current hand in PBN export format: the fifteen tags of the
+// mandatory set in their order, the auction and the play so far, and the
+// empty line that ends it; one blank between tokens, CR LF after every line.
 static std::string game_text(Win& w)
 {
     std::string out;
@@ -541,8 +551,10 @@ static std::string game_text(Win& w)
     struct tm today;
     if (localtime_r(&now, &today))
         strftime(date, sizeof date, "%Y.%m.%d", &today);
-    w.shiftsub();
-    const char* vulnerable = w.n == VUL_BOTH ? "All" : w.n == VUL_NS ? "NS" : w.n == VUL_WE ? "EW" : "None";
+    // The vulnerability the hand is played under, as it was dealt: once the
+    // hand is scored the rubber may already count a game it made.
+    const int vul = w.deal_vul;
+    const char* vulnerable = vul == VUL_BOTH ? "All" : vul == VUL_NS ? "NS" : vul == VUL_WE ? "EW" : "None";
 
     std::string deal = "N:";
     for (int k = 0; k < 4; k++) {
@@ -575,30 +587,29 @@ static std::string game_text(Win& w)
             result = std::to_string(o.declarer % 2 == SIDE_NS ? w.ns_tricks : w.ew_tricks);
     }
 
-    append(out, "[Event \"Tenace rubber bridge\"]\n");
-    append(out, "[Site \"?\"]\n");
-    append(out, "[Date \"%s\"]\n", date);
-    append(out, "[Round \"?\"]\n");
-    append(out, "[Board \"%d\"]\n", w.hand_no);
-    append(out, "[West \"?\"]\n[North \"?\"]\n[East \"?\"]\n[South \"?\"]\n");
-    append(out, "[Dealer \"%c\"]\n", SEAT_LETTER[w.dealer & 3]);
-    append(out, "[Vulnerable \"%s\"]\n", vulnerable);
-    append(out, "[Deal \"%s\"]\n", deal.c_str());
-    append(out, "[Scoring \"Rubber\"]\n");
-    append(out, "[Declarer \"%s\"]\n", declarer.c_str());
-    append(out, "[Contract \"%s\"]\n", contract.c_str());
-    append(out, "[Result \"%s\"]\n", result.c_str());
+    append(out, "[Event \"Tenace rubber bridge\"]\r\n");
+    append(out, "[Site \"?\"]\r\n");
+    append(out, "[Date \"%s\"]\r\n", date);
+    append(out, "[Board \"%d\"]\r\n", w.hand_no);
+    append(out, "[West \"?\"]\r\n[North \"?\"]\r\n[East \"?\"]\r\n[South \"?\"]\r\n");
+    append(out, "[Dealer \"%c\"]\r\n", SEAT_LETTER[w.dealer & 3]);
+    append(out, "[Vulnerable \"%s\"]\r\n", vulnerable);
+    append(out, "[Deal \"%s\"]\r\n", deal.c_str());
+    append(out, "[Scoring \"Rubber\"]\r\n");
+    append(out, "[Declarer \"%s\"]\r\n", declarer.c_str());
+    append(out, "[Contract \"%s\"]\r\n", contract.c_str());
+    append(out, "[Result \"%s\"]\r\n", result.c_str());
 
     // The calls made so far, four to a line; "*" marks an auction not ended.
     const int calls = w.call_no - 1;
     if (calls >= 1) {
-        append(out, "[Auction \"%c\"]\n", SEAT_LETTER[w.dealer & 3]);
+        append(out, "[Auction \"%c\"]\r\n", SEAT_LETTER[w.dealer & 3]);
         for (int k = 1; k <= calls; k++) {
             out += call_text(w.bid[k]);
-            out += k % 4 == 0 || k == calls ? '\n' : ' ';
+            out += k % 4 == 0 || k == calls ? "\r\n" : " ";
         }
         if (!o.complete)
-            out += "*\n";
+            out += "*\r\n";
     }
 
     // The cards played so far, a trick to a line, each line from the opening
@@ -606,7 +617,7 @@ static std::string game_text(Win& w)
     // play has not ended.
     if (o.complete && !o.passed_out && w.trick_no >= 1 && w.history[1].cards[0][1] != 0) {
         const int opening = (o.declarer + 1) % 4;
-        append(out, "[Play \"%c\"]\n", SEAT_LETTER[opening]);
+        append(out, "[Play \"%c\"]\r\n", SEAT_LETTER[opening]);
         bool ended = false;
         for (int t = 1; t <= 13 && w.history[t].cards[0][1] != 0; t++) {
             const TrickRecord& h = w.history[t];
@@ -624,13 +635,13 @@ static std::string game_text(Win& w)
                     out += '-';
                 }
             }
-            out += '\n';
+            out += "\r\n";
             ended = t == 13 && full;
         }
         if (!ended)
-            out += "*\n";
+            out += "*\r\n";
     }
-    out += '\n';
+    out += "\r\n";
     return out;
 }
 
@@ -690,16 +701,17 @@ void Win::save_pbn()
         why = "not PBN, not saved";
     if (err == 0 && why == nullptr) {
         // The new game follows an empty line (and a comment left open is
-        // closed); a new file starts with the version line.
+        // closed); a new file starts with the version line and the mark of
+        // export format.
         std::string head;
         if (sc.bytes == 0)
-            head = "% PBN 2.1\n\n";
+            head = "% PBN 2.1\r\n% EXPORT\r\n\r\n";
         if (sc.ends_in_comment)
             head += "}";
         if (!sc.ends_line || sc.ends_in_comment)
-            head += "\n";
+            head += "\r\n";
         if (!sc.ends_blank)
-            head += "\n";
+            head += "\r\n";
         if (!write_all(out, head.data(), head.size()) || !write_all(out, game.data(), game.size()))
             err = errno;
     }

@@ -10,8 +10,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <set>
 #include <sstream>
 #include <string>
@@ -74,6 +76,8 @@ std::vector<std::string> section(const std::string& text, const std::string& hea
     std::string line;
     bool on = false;
     while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
         if (on && (line.empty() || line[0] == '['))
             break;
         if (on)
@@ -93,6 +97,43 @@ std::vector<std::string> words(const std::string& line)
         out.push_back(word);
     return out;
 }
+
+// A call as the auction of a PBN game writes it.
+std::string call_name(const int* call)
+{
+    const int level = call[0], strain = call[1];
+    return level == 'N'   ? "Pass"
+           : level == 'D' ? "X"
+           : level == 'R' ? "XX"
+                          : std::string(1, (char)level) + (strain == 'N' ? "NT" : std::string(1, (char)strain));
+}
+
+// The lines of a text whose every line ends with CR LF; a bare CR or LF fails.
+std::vector<std::string> crlf_lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    size_t from = 0;
+    for (size_t end; (end = text.find("\r\n", from)) != std::string::npos; from = end + 2)
+        lines.push_back(text.substr(from, end - from));
+    EXPECT_EQ(from, text.size()) << "the text does not end with CR LF";
+    for (const std::string& line : lines)
+        EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << "a bare CR or LF in: " << line;
+    return lines;
+}
+
+// The local date as a PBN Date tag gives it.
+std::string today()
+{
+    char date[16] = "";
+    const time_t now = time(nullptr);
+    struct tm t;
+    localtime_r(&now, &t);
+    strftime(date, sizeof date, "%Y.%m.%d", &t);
+    return date;
+}
+
+// The WEST_STRONG deal as a PBN Deal tag gives it from North.
+const char WEST_STRONG_DEAL[] = "N:765.J765.8765.J8 T.Q42.KT43.AQ765 9843.T98.J9.T943 AKQJ2.AK3.AQ2.K2";
 
 // The state that a load must leave alone when it fails.
 struct Snapshot {
@@ -195,43 +236,108 @@ TEST_F(Pbn, ASavedHandLoadsBackWithItsDealer)
                 EXPECT_EQ(w->suit_count[seat][s], w->suit_count_saved[seat][s]);
     }
     const std::string text = get(file());
-    EXPECT_EQ(text.rfind("% PBN 2.1\n\n[Event ", 0), 0u) << text;
-    EXPECT_EQ(tag(text, "Deal"), "N:765.J765.8765.J8 T.Q42.KT43.AQ765 9843.T98.J9.T943 AKQJ2.AK3.AQ2.K2");
+    EXPECT_EQ(text.rfind("% PBN 2.1\r\n% EXPORT\r\n\r\n[Event ", 0), 0u) << text;
+    EXPECT_EQ(tag(text, "Deal"), WEST_STRONG_DEAL);
 }
 
-// The tags of a saved hand come in the order of the mandatory roster.
-TEST_F(Pbn, TheSavedGameHasTheMandatoryTagsInOrder)
+// A save is in export format: a new file opens with the version and export
+// lines; a game is the fifteen tags of the mandatory set in their order with
+// nothing between them, then the auction so far, then an empty line; one
+// blank between tokens and CR LF after every line. A second save appends the
+// same game after the first.
+TEST_F(Pbn, ASaveIsWrittenInExportFormat)
 {
-    start(WEST_STRONG, SEAT_EAST);
+    start(WEST_STRONG, SEAT_EAST);  // East has called; South is to call
+    ASSERT_EQ(w->call_no, 2);
     w->hand_no = 7;
+    const std::string day = today();
+    w->save_pbn();
     w->save_pbn();
     const std::string text = get(file());
-    const char* roster[] = {"Event", "Site",       "Date",    "Round",   "Board",    "West",     "North", "East",
-                            "South", "Dealer",     "Vulnerable", "Deal", "Scoring",  "Declarer", "Contract",
-                            "Result"};
-    size_t at = 0;
-    for (const char* name : roster) {
-        const size_t next = text.find(std::string("[") + name + " \"", at);
-        ASSERT_NE(next, std::string::npos) << name << " missing or out of order\n" << text;
-        at = next + 1;
-    }
-    EXPECT_EQ(tag(text, "Board"), "7");
-    EXPECT_EQ(tag(text, "Dealer"), "E");
-    EXPECT_EQ(tag(text, "Scoring"), "Rubber");
-    EXPECT_EQ(tag(text, "Vulnerable"), "None");
     const std::string date = tag(text, "Date");
-    ASSERT_EQ(date.size(), 10u);
-    EXPECT_EQ(date[4], '.');
-    EXPECT_EQ(date[7], '.');
-    // The auction has begun (East and South to call): no contract yet.
-    EXPECT_EQ(tag(text, "Contract"), "?");
-    EXPECT_EQ(tag(text, "Result"), "?");
-    // The file ends with the empty line that ends the game.
-    EXPECT_EQ(text.substr(text.size() - 2), "\n\n");
+    EXPECT_TRUE(date == day || date == today()) << date;
+    const std::string game = "[Event \"Tenace rubber bridge\"]\r\n"
+                             "[Site \"?\"]\r\n"
+                             "[Date \"" + date + "\"]\r\n"
+                             "[Board \"7\"]\r\n"
+                             "[West \"?\"]\r\n"
+                             "[North \"?\"]\r\n"
+                             "[East \"?\"]\r\n"
+                             "[South \"?\"]\r\n"
+                             "[Dealer \"E\"]\r\n"
+                             "[Vulnerable \"None\"]\r\n"
+                             "[Deal \"" + std::string(WEST_STRONG_DEAL) + "\"]\r\n"
+                             "[Scoring \"Rubber\"]\r\n"
+                             "[Declarer \"?\"]\r\n"
+                             "[Contract \"?\"]\r\n"
+                             "[Result \"?\"]\r\n"
+                             "[Auction \"E\"]\r\n" +
+                             call_name(w->bid[1]) + "\r\n"
+                             "*\r\n"
+                             "\r\n";
+    EXPECT_EQ(text, "% PBN 2.1\r\n% EXPORT\r\n\r\n" + game + game);
 }
 
-// The vulnerability of the rubber: entries 4 and 6 of the rubber hold the
-// first game of North-South and of West-East.
+// A hand that makes game, saved from the score sheet after it is scored,
+// keeps the vulnerability it was played under, not the one the rubber now
+// gives the next hand; the whole save is CR LF lines, the mandatory tags
+// first, the auction four calls to a line, the play a trick to a line.
+TEST_F(Pbn, AScoredGameIsSavedWithTheVulnerabilityItWasPlayedUnder)
+{
+    struct Case {
+        int ns_game;         // North-South's game-1 total before the hand
+        const char* played;  // the vulnerability of the hand
+        int after;           // the rubber's once the hand made game
+    };
+    const Case cases[] = {{0, "None", VUL_WE}, {10, "NS", VUL_BOTH}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.played);
+        w->rubber[4] = c.ns_game;
+        w->rubber[6] = 9;  // West-East 90 below the line: a contract made is game
+        start(WEST_STRONG, SEAT_SOUTH);
+        pass_out_the_auction();
+        play_tricks(13);
+        ASSERT_EQ(w->mode, MODE_HAND_OVER);
+        ASSERT_EQ(w->declarer % 2, SIDE_WE);
+        const int level = w->bid[w->contract_idx / 2][0] - '0';
+        ASSERT_GE(w->ew_tricks, level + 6) << "West-East made their contract";
+        key(XK_Return);  // the deal diagram
+        key(XK_Return);  // the score sheet: the hand is scored
+        w->shiftsub();
+        ASSERT_EQ(w->n, c.after) << "the rubber counts the game made";
+
+        unlink(file().c_str());
+        w->save_pbn();
+        const std::vector<std::string> lines = crlf_lines(get(file()));
+        const int calls = w->call_no - 1;
+        // The head and the auction, the play tag and 13 tricks, the empty line.
+        ASSERT_EQ(lines.size(), 19u + (size_t)(calls + 3) / 4 + 1 + 13 + 1);
+        const std::string contract = std::to_string(level) +
+                                     (w->trumps == STRAIN_NT ? "NT" : std::string(1, "SHDC"[w->trumps])) +
+                                     (w->doubled == 1 ? "X" : w->doubled == 2 ? "XX" : "");
+        const std::vector<std::string> head = {
+            "% PBN 2.1", "% EXPORT", "",
+            "[Event \"Tenace rubber bridge\"]", "[Site \"?\"]", "[Date \"" + tag(lines[5], "Date") + "\"]",
+            "[Board \"1\"]", "[West \"?\"]", "[North \"?\"]", "[East \"?\"]", "[South \"?\"]",
+            "[Dealer \"S\"]", std::string("[Vulnerable \"") + c.played + "\"]",
+            "[Deal \"" + std::string(WEST_STRONG_DEAL) + "\"]", "[Scoring \"Rubber\"]",
+            std::string("[Declarer \"") + "SWNE"[w->declarer] + "\"]", "[Contract \"" + contract + "\"]",
+            "[Result \"" + std::to_string(w->ew_tricks) + "\"]", "[Auction \"S\"]"};
+        for (size_t i = 0; i < head.size(); i++)
+            EXPECT_EQ(lines[i], head[i]) << "line " << i + 1;
+        // The auction, four calls a line, then the play, four cards a line.
+        size_t i = head.size();
+        for (int left = calls; left > 0; left -= 4, i++)
+            EXPECT_EQ(words(lines[i]).size(), (size_t)std::min(left, 4)) << lines[i];
+        EXPECT_EQ(lines[i++], std::string("[Play \"") + "SWNE"[(w->declarer + 1) % 4] + "\"]");
+        for (int t = 0; t < 13; t++, i++)
+            EXPECT_EQ(lines[i].size(), 11u) << "four cards, one blank between: " << lines[i];
+        EXPECT_EQ(lines[i], "");
+    }
+}
+
+// The vulnerability of the rubber as the hand is dealt: entries 4 and 6 of
+// the rubber hold the first game of North-South and of West-East.
 TEST_F(Pbn, TheSavedGameHasTheRubbersVulnerability)
 {
     struct Case {
@@ -240,9 +346,9 @@ TEST_F(Pbn, TheSavedGameHasTheRubbersVulnerability)
     };
     const Case cases[] = {{0, 0, "None"}, {10, 0, "NS"}, {0, 12, "EW"}, {10, 10, "All"}};
     for (const Case& c : cases) {
-        start(FLAT, SEAT_SOUTH);
         w->rubber[4] = c.ns_game;
         w->rubber[6] = c.we_game;
+        start(FLAT, SEAT_SOUTH);
         unlink(file().c_str());
         w->save_pbn();
         EXPECT_EQ(tag(get(file()), "Vulnerable"), c.vulnerable);
@@ -277,12 +383,7 @@ TEST_F(Pbn, APlayedHandSavesItsAuctionAndPlay)
             calls.push_back(c);
     ASSERT_EQ((int)calls.size(), w->call_no - 1) << text;
     for (int k = 1; k < w->call_no; k++) {
-        const int level = w->bid[k][0], strain = w->bid[k][1];
-        std::string expect = level == 'N'   ? "Pass"
-                             : level == 'D' ? "X"
-                             : level == 'R' ? "XX"
-                                            : std::string(1, (char)level) + (strain == 'N' ? "NT" : std::string(1, (char)strain));
-        EXPECT_EQ(calls[k - 1], expect) << "call " << k;
+        EXPECT_EQ(calls[k - 1], call_name(w->bid[k])) << "call " << k;
     }
 
     // The play: thirteen tricks, each from the opening leader round the
@@ -428,6 +529,13 @@ TEST_F(Pbn, TextsOfOtherProgramsLoadToTheirHands)
         {"a byte-order mark and tag pairs on one line",
          "\xEF\xBB\xBF[Dealer \"W\"][Deal \"" + deal_from('W') + "\"]\n\n", 0, 1, SEAT_WEST,
          {SOUTH, WEST, NORTH, EAST}},
+        {"blanks between the parts of a tag pair",
+         "[ Dealer \"E\" ]\n[\tDeal  \"" + deal_from('S') + "\"\t]\n\n", 0, 1, SEAT_EAST,
+         {SOUTH, WEST, NORTH, EAST}},
+        {"a tag a second time in one game is ignored",
+         "[Dealer \"W\"]\n[Deal \"" + deal_from('N') + "\"]\n[Dealer \"N\"]\n[Deal \"" + deal_from('E').substr(0, 2) +
+             NORTH + " " + EAST + " " + SOUTH + " " + WEST + "\"]\n\n",
+         0, 1, SEAT_WEST, {SOUTH, WEST, NORTH, EAST}},
         {"past the last game: the first again",
          "[Deal \"" + deal_from('N') + "\"]\n[Dealer \"S\"]\n\n[Deal \"N:- - - -\"]\n[Dealer \"N\"]\n\n", 2, 1,
          SEAT_SOUTH, {SOUTH, WEST, NORTH, EAST}},
