@@ -11,9 +11,13 @@ jobs=$(nproc)
 work=$(mktemp -d)
 xvfb=
 asan_build=
-# The X server and a build still running end with the script, also when it
-# is interrupted or killed.
+tests=
+# The X server, a build and the tests still running end with the script, also
+# when it is interrupted or killed; each of the last two runs in a process
+# group of its own, ended as a whole, and is waited for in the background so
+# that a signal is handled at once.
 cleanup() {
+    [ -n "$tests" ] && kill -- -"$tests" 2>/dev/null
     [ -n "$asan_build" ] && kill -- -"$asan_build" 2>/dev/null
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
     rm -rf "$work"
@@ -32,8 +36,7 @@ build() {  # dir, extra cmake flags...
 }
 build build || { echo "build failed"; exit 1; }
 
-# The sanitizer build, in a process group of its own so that it can be ended
-# as a whole; its warnings and errors are shown once it is done.
+# The sanitizer build; its warnings and errors are shown once it is done.
 export -f build
 export jobs
 setsid bash -c 'build build-asan -DTENACE_SANITIZE=ON; echo $? >"$0/asan.rc"' "$work" >"$work/asan.log" 2>&1 &
@@ -58,7 +61,10 @@ run_tests() {  # dir
     # Leak detection on; what the X libraries keep until exit is named in
     # tests/lsan.supp.
     ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
-        ctest --test-dir "$dir" -j"$jobs" --output-on-failure --timeout 600 2>&1 >"$log"
+        setsid ctest --test-dir "$dir" -j"$jobs" --output-on-failure --timeout 600 2>&1 >"$log" &
+    tests=$!
+    wait "$tests"
+    tests=
     grep -vE "^ +Start +[0-9]+:|^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed" "$log"
     line=$(grep -E "tests passed, [0-9]+ tests failed out of [0-9]+" "$log" | tail -n1)
     if [ -z "$line" ]; then
