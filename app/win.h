@@ -199,6 +199,7 @@ public:
     DeckCard deck_tmp[13];  // one seat's block while blocks are moved
     int boost_mode;      // BOOST_HONOURS, or 0
     int boost_count;     // boosted hands dealt since the last shuffle, 0..3
+    unsigned seed;       // TENACE_SEED, or 0: the clock seeds
     // The PBN file of the save and load commands.
     char pbn_path[4096];  // the file named on the command line; empty: "tenace.pbn"
     int pbn_game;         // number of the game last loaded from it, 0 none

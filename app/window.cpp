@@ -101,6 +101,10 @@ int Win::create(int width)
 
     load_settings();
 
+    // TENACE_SEED repeats a run: the same seed deals the same hands.
+    const char* seed_text = getenv("TENACE_SEED");
+    seed = seed_text ? (unsigned)strtoul(seed_text, nullptr, 10) : 0;
+
     indeal();
     deal();
     return 1;

@@ -2,7 +2,8 @@
 // (1000 by default) have been played and scored. Reports the events handled,
 // hands and rubbers played, the faults found (a run goes on after one with a
 // fresh game and the next seed), events per second, and the resident size
-// after 100 hands and at the end. SOAK_SEED sets the first seed.
+// after 100 hands and at the end. SOAK_SEED sets the first seed; without it
+// each run takes a new one from the clock.
 #include <X11/Xlib.h>
 #include <signal.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 
 #include "app/win.h"
@@ -40,8 +42,10 @@ void on_watchdog(int)
     _exit(3);
 }
 
-Win* new_game()
+// A game made with the game seed of a run of seed.
+Win* new_game(uint64_t seed)
 {
+    setenv("TENACE_SEED", std::to_string(soak_game_seed(seed)).c_str(), 1);
     Win* w = new Win();
     if (w->create(790) == 0) {
         delete w;
@@ -66,14 +70,16 @@ int main(int argc, char** argv)
     if (mkdtemp(dir) == nullptr || chdir(dir) != 0)
         return 1;
 
-    uint64_t seed = soak_seed();
+    timespec now;
+    clock_gettime(CLOCK_REALTIME, &now);
+    uint64_t seed = soak_seed((uint64_t)now.tv_sec * 1000003u + (uint64_t)now.tv_nsec / 1000);
     const uint64_t first_seed = seed;
     long events = 0, faults = 0;
     int hands = 0, rubbers = 0;
     long rss_early = 0, rss_end = 0;
     const auto start = std::chrono::steady_clock::now();
 
-    Win* w = new_game();
+    Win* w = new_game(seed);
     if (w == nullptr)
         return 1;
     Soak* soak = new Soak(w, seed);
@@ -100,10 +106,10 @@ int main(int argc, char** argv)
             events_before = events;
             delete soak;
             end_game(w);
-            w = new_game();
+            seed += 1;
+            w = new_game(seed);
             if (w == nullptr)
                 return 1;
-            seed += 1;
             soak = new Soak(w, seed);
             watched = soak;
         }

@@ -15,7 +15,9 @@ void Win::indeal()
             deck[13 * (s - 1) + (r - 2)].rank = r;
         }
     memset(rubber, 0, sizeof rubber);
-    srand(time(nullptr));
+    // A given seed seeds once, here; without one the clock seeds, here and
+    // at every shuffle.
+    srand(seed != 0 ? seed : (unsigned)time(nullptr));
     deal_mode = DEAL_SHUFFLE;
     hcp_deal_mode = 0;
     hcp_target = 0;
@@ -141,7 +143,7 @@ void Win::deal()
                     boost_count = 0;
             }
             if (shuffle) {
-                if (!seeded)
+                if (!seeded && seed == 0)
                     srand(time(nullptr));
                 seeded = true;
                 for (int i = 0; i < 52; i++) {

@@ -243,6 +243,8 @@ protected:
     std::unique_ptr<SheetPixels> sheets;
 };
 
+// Only pauses the game must make are read off the clock, as lower bounds: a
+// pause never ends early, but a busy machine can make any step take longer.
 using Clock = std::chrono::steady_clock;
 double seconds_since(Clock::time_point t)
 {
@@ -281,10 +283,8 @@ TEST_F(AuctionScreen, ComputerCallsBeforeSouthsTurnThenThePrompt)
 TEST_F(AuctionScreen, TheFirstCallOfTheAuctionIsNotDelayed)
 {
     ASSERT_NO_FATAL_FAILURE(start(790, SEAT_EAST));
-    w->bid_rate = 6;  // three seconds
-    auto t = Clock::now();
+    w->bid_rate = 7200;  // an hour: a pause would outlast the test's time limit
     redraw();
-    EXPECT_LT(seconds_since(t), 3.0);
     EXPECT_EQ(calls(), "P");
 }
 

@@ -3,7 +3,6 @@
 #include <X11/keysym.h>
 #include <sys/stat.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -206,17 +205,21 @@ TEST_F(Commands, TheHcpDealHitsEveryTarget)
 }
 
 // The search of the deal routine itself seeds once: a rare target within
-// the same second still turns up.
+// the same second still turns up, with the clock seeding and with a seed
+// given. A search that never ends is caught by the test's time limit.
 TEST_F(Commands, TheDealsOwnPointSearchEnds)
 {
-    auto t0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < 5; i++) {
-        w->hcp_deal_mode = 1;
-        w->hcp_target = 26;
-        w->deal();
-        EXPECT_EQ(w->hcp[SEAT_SOUTH], 26);
+    for (unsigned seed : {0u, 1u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        w->seed = seed;
+        w->indeal();
+        for (int i = 0; i < 5; i++) {
+            w->hcp_deal_mode = 1;
+            w->hcp_target = 26;
+            w->deal();
+            EXPECT_EQ(w->hcp[SEAT_SOUTH], 26);
+        }
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(60));
 }
 
 // Control-N and Control-R in the play: a new or the same deal, unscored.

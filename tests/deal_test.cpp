@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "tests/decks.h"
 
@@ -366,6 +368,109 @@ TEST_F(DealTest, BoostKeepsHonoursAndShufflesEveryFourthTime)
         }
         expect_sound_deal(w);
     }
+}
+
+// ---- the seed ----
+
+// The hands of the current deal and its dealer, as one record.
+struct Dealt {
+    int dealer;
+    int hand[4][4][15];
+    bool operator==(const Dealt& o) const { return dealer == o.dealer && memcmp(hand, o.hand, sizeof hand) == 0; }
+};
+
+Dealt dealt(const Win* w)
+{
+    Dealt d;
+    d.dealer = w->dealer;
+    memcpy(d.hand, w->hand, sizeof d.hand);
+    return d;
+}
+
+// A game made on the current display with TENACE_SEED as given (nullptr:
+// unset), and its first three deals.
+std::vector<Dealt> three_deals(const char* seed, unsigned* seed_read = nullptr)
+{
+    const char* old = getenv("TENACE_SEED");
+    const std::string saved = old ? old : "";
+    if (seed)
+        setenv("TENACE_SEED", seed, 1);
+    else
+        unsetenv("TENACE_SEED");
+    Win* w = new Win();
+    const int made = w->create(790);
+    if (old)
+        setenv("TENACE_SEED", saved.c_str(), 1);
+    else
+        unsetenv("TENACE_SEED");
+    std::vector<Dealt> out;
+    EXPECT_NE(made, 0);
+    if (made == 0) {
+        delete w;
+        return out;
+    }
+    if (seed_read)
+        *seed_read = w->seed;
+    for (int i = 0; i < 3; i++) {
+        if (i > 0)
+            w->deal();
+        expect_sound_deal(w);
+        out.push_back(dealt(w));
+    }
+    close_game_display(w);
+    delete w;
+    return out;
+}
+
+TEST(Seed, CreateReadsTheDecimalSeed)
+{
+    ScratchDir dir;
+    struct Case {
+        const char* text;
+        unsigned seed;
+    };
+    for (Case c : {Case{"42", 42}, Case{"4000000000", 4000000000u}, Case{nullptr, 0}, Case{"", 0}, Case{"x", 0}}) {
+        SCOPED_TRACE(c.text ? c.text : "unset");
+        unsigned seed = ~0u;
+        three_deals(c.text, &seed);
+        EXPECT_EQ(seed, c.seed);
+    }
+}
+
+// Two runs with one seed deal the same hands, dealer and all, one after the
+// other; another seed deals others.
+TEST(Seed, TheSameSeedDealsTheSameHands)
+{
+    ScratchDir dir;
+    for (const char* seed : {"1", "7", "4000000000"}) {
+        SCOPED_TRACE(seed);
+        const std::vector<Dealt> first = three_deals(seed);
+        const std::vector<Dealt> again = three_deals(seed);
+        ASSERT_EQ(first.size(), 3u);
+        ASSERT_EQ(again.size(), 3u);
+        for (int i = 0; i < 3; i++)
+            EXPECT_TRUE(first[i] == again[i]) << "deal " << i + 1;
+        EXPECT_FALSE(first[1] == first[2]) << "a deal repeats the one before";
+    }
+    EXPECT_FALSE(three_deals("1") == three_deals("2"));
+}
+
+// With a seed the shuffle goes on from the generator where it stands: two
+// states give two deals of the same pack. Reseeded from the clock, both would
+// start again from the same second.
+TEST_F(DealTest, WithASeedTheShuffleIsNeverReseeded)
+{
+    w->seed = 1;
+    DeckCard pack[52];
+    memcpy(pack, w->deck, sizeof pack);
+    Dealt from[2];
+    for (int i = 0; i < 2; i++) {
+        memcpy(w->deck, pack, sizeof pack);
+        srand(777 + i);
+        w->deal();
+        from[i] = dealt(w);
+    }
+    EXPECT_FALSE(from[0] == from[1]);
 }
 
 }  // namespace

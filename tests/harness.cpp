@@ -2,7 +2,9 @@
 
 #include <X11/Xutil.h>
 #include <fcntl.h>
+#include <ftw.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +16,9 @@
 #include <iterator>
 #include <thread>
 
+// TENACE_SEED of a run of the binary whose test gives none.
+static const char GAME_SEED[] = "1";
+
 static const char FONT_PATH[] =
     "/usr/share/fonts/X11/misc,/usr/share/fonts/X11/75dpi/:unscaled,/usr/share/fonts/X11/100dpi/:unscaled";
 
@@ -22,8 +27,13 @@ XvfbServer::XvfbServer(const std::string& screen)
     int fds[2];
     if (pipe(fds) != 0)
         return;
+    const pid_t parent = getpid();
     pid_ = fork();
     if (pid_ == 0) {
+        // The server ends with the test, also when the test dies.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (getppid() != parent)
+            _exit(1);
         ::close(fds[0]);
         int devnull = open("/dev/null", O_RDWR);
         dup2(devnull, 0);
@@ -93,9 +103,51 @@ ScratchDir::~ScratchDir()
 {
     if (chdir(old_.c_str()) != 0)
         ADD_FAILURE() << "cannot return to " << old_;
-    std::string cmd = "chmod -R u+w '" + path_ + "' && rm -rf '" + path_ + "'";
-    if (system(cmd.c_str()) != 0)
+    if (!remove_tree(path_))
         ADD_FAILURE() << "cannot remove " << path_;
+}
+
+// Before the walk: every directory made writable and searchable by its owner,
+// so that the files of a read-only one can be removed.
+static int open_up(const char* path, const struct stat* st, int type, FTW*)
+{
+    if ((type == FTW_D || type == FTW_DNR) && (st->st_mode & S_IRWXU) != S_IRWXU)
+        chmod(path, st->st_mode | S_IRWXU);
+    return 0;
+}
+
+static int remove_entry(const char* path, const struct stat*, int type, FTW*)
+{
+    return (type == FTW_DP ? rmdir(path) : unlink(path)) == 0 ? 0 : -1;
+}
+
+bool remove_tree(const std::string& path)
+{
+    nftw(path.c_str(), open_up, 16, FTW_PHYS);
+    return nftw(path.c_str(), remove_entry, 16, FTW_DEPTH | FTW_PHYS) == 0;
+}
+
+int run_program(const std::vector<std::string>& argv, const std::string& display, bool quiet)
+{
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (quiet) {
+            int devnull = open("/dev/null", O_WRONLY);
+            dup2(devnull, 1);
+        }
+        if (!display.empty())
+            setenv("DISPLAY", display.c_str(), 1);
+        std::vector<char*> args;
+        for (const std::string& a : argv)
+            args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        execvp(args[0], args.data());
+        _exit(127);
+    }
+    int status;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid)
+        return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 std::vector<unsigned char> read_file(const std::string& path)
@@ -169,8 +221,17 @@ void GameTest::SetUp()
 
 void GameTest::make_game(int width)
 {
+    // Every game starts from the same first deal and dealer.
+    const char* old = getenv("TENACE_SEED");
+    const std::string saved = old ? old : "";
+    setenv("TENACE_SEED", seed.c_str(), 1);
     w = new Win();  // zero-filled, as the entry gives it
-    ASSERT_NE(w->create(width), 0);
+    const int made = w->create(width);
+    if (old)
+        setenv("TENACE_SEED", saved.c_str(), 1);
+    else
+        unsetenv("TENACE_SEED");
+    ASSERT_NE(made, 0);
     XSync(w->display, False);
 }
 
@@ -282,6 +343,10 @@ GameProcess::GameProcess(const std::string& display, const std::string& dir,
         dup2(err, 2);
         if (as_nobody && geteuid() == 0 && setuid(65534) != 0)
             _exit(125);
+        // Set after the change of user, which clears it.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        // A run of the game deals the same hands unless the test gives a seed.
+        setenv("TENACE_SEED", GAME_SEED, 0);
         if (display.empty())
             unsetenv("DISPLAY");
         else
@@ -337,8 +402,7 @@ Window GameProcess::find_window(int timeout_ms)
 
 void GameProcess::close_window(Window w)
 {
-    std::string cmd = "DISPLAY=" + display_ + " " WM_CLOSE_BINARY " " + std::to_string(w);
-    if (system(cmd.c_str()) != 0)
+    if (run_program({WM_CLOSE_BINARY, std::to_string(w)}, display_) != 0)
         ADD_FAILURE() << "wm_close failed";
 }
 

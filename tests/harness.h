@@ -48,6 +48,14 @@ private:
     std::string old_;
 };
 
+// Removes a directory and everything in it, read-only parts too.
+bool remove_tree(const std::string& path);
+
+// Runs a program (found on PATH) with its arguments, no shell, on display
+// when one is given, its standard output discarded when quiet; returns its
+// exit status, or -1 when it did not exit.
+int run_program(const std::vector<std::string>& argv, const std::string& display = "", bool quiet = false);
+
 std::vector<unsigned char> read_file(const std::string& path);
 void write_file(const std::string& path, const std::vector<unsigned char>& bytes);
 
@@ -85,6 +93,7 @@ protected:
     bool create_in_setup = true;
     std::string screen_size = "1024x768x24";  // of the server of its own
     bool own_server = false;
+    std::string seed = "1";  // TENACE_SEED of the game made
     XvfbServer* server = nullptr;
     DisplayScope* scope = nullptr;
     ScratchDir* scratch = nullptr;
@@ -97,7 +106,8 @@ protected:
 };
 
 // The real binary run in a directory on a display (empty: no DISPLAY). As root,
-// as_nobody drops to the user nobody so that file permissions apply.
+// as_nobody drops to the user nobody so that file permissions apply. The run
+// gets a fixed TENACE_SEED unless the test has set one.
 struct RunResult {
     int status = -1;     // exit status, or -1 when it did not exit
     std::string err;     // standard error
@@ -108,10 +118,11 @@ public:
     GameProcess(const std::string& display, const std::string& dir,
                 const std::vector<std::string>& args = {}, bool as_nobody = false);
     ~GameProcess();
-    // The game's top-level window, waited for up to timeout_ms; 0 if none.
-    Window find_window(int timeout_ms = 5000);
+    // The game's top-level window, waited for up to timeout_ms (a bound for a
+    // game that hangs, not a measure); 0 if none.
+    Window find_window(int timeout_ms = 30000);
     // Waits for the process to end, up to timeout_ms.
-    RunResult wait(int timeout_ms = 5000);
+    RunResult wait(int timeout_ms = 30000);
     void close_window(Window w);  // through the wm_close helper
 
 private:

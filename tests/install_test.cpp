@@ -23,8 +23,7 @@ std::string text_of(const std::string& path)
 TEST(Install, PutsEveryPieceInPlace)
 {
     ScratchDir prefix;
-    std::string cmd = "cmake --install '" BUILD_DIR "' --prefix '" + prefix.path() + "' >/dev/null";
-    ASSERT_EQ(system(cmd.c_str()), 0);
+    ASSERT_EQ(run_program({"cmake", "--install", BUILD_DIR, "--prefix", prefix.path()}, "", true), 0);
     struct stat st;
     ASSERT_EQ(stat(prefix.file("bin/tenace").c_str(), &st), 0);
     EXPECT_TRUE(st.st_mode & S_IXUSR) << "the game can be run";

@@ -2,6 +2,7 @@
 // that other programs write load to the hands they name; every bad file gives
 // its message and leaves the hand in play as it was.
 #include <X11/keysym.h>
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
@@ -776,15 +777,11 @@ TEST_F(Pbn, ASaveAppendsAfterTheGamesThere)
 std::set<std::string> listing(const std::string& dir)
 {
     std::set<std::string> out;
-    const std::string cmd = "ls -a '" + dir + "'";
-    FILE* p = popen(cmd.c_str(), "r");
-    char line[512];
-    while (p && fgets(line, sizeof line, p)) {
-        line[strcspn(line, "\n")] = 0;
-        out.insert(line);
+    if (DIR* d = opendir(dir.c_str())) {
+        while (const dirent* e = readdir(d))
+            out.insert(e->d_name);
+        closedir(d);
     }
-    if (p)
-        pclose(p);
     return out;
 }
 

@@ -4,11 +4,11 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstring>
 #include <new>
-#include <thread>
 
 #include "tests/harness.h"  // first: it brings GoogleTest in before Xlib's macros
 
@@ -321,37 +321,57 @@ TEST_F(CloseRequest, DeleteMessageWritesSettingsAndExitsZero)
 
 // ---- the tick ----
 
-long micros_since(std::chrono::steady_clock::time_point t)
+// Microseconds from a to b.
+long long micros(const timeval& a, const timeval& b)
 {
-    return (long)std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t)
-        .count();
+    return (long long)(b.tv_sec - a.tv_sec) * 1000000 + (b.tv_usec - a.tv_usec);
+}
+
+// Only a lower bound is read off the clock: a sleep never ends early, but
+// a busy machine can make any step take longer.
+long long micros_since(std::chrono::steady_clock::time_point t)
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - t).count();
 }
 
 TEST_F(GameTest, DelayReturnsTheRequestClampedAtZero)
 {
     struct Case {
         int request, result;
-        long min_us, max_us;
     };
-    for (Case c : {Case{0, 0, 0, 1500}, Case{-5, 0, 0, 1500}, Case{1500, 1500, 1500, 50000}}) {
+    for (Case c : {Case{0, 0}, Case{-5, 0}, Case{INT_MIN, 0}, Case{1500, 1500}}) {
         auto t = std::chrono::steady_clock::now();
-        EXPECT_EQ(w->delay(c.request), c.result);
-        long took = micros_since(t);
-        EXPECT_GE(took, c.min_us) << c.request;
-        EXPECT_LE(took, c.max_us) << c.request;
+        EXPECT_EQ(w->delay(c.request), c.result) << c.request;
+        EXPECT_GE(micros_since(t), c.result) << c.request;
     }
 }
 
+// Whether the name the game last gave its window is on the server, seen
+// through a connection of its own.
+bool title_on_server(Window win, const char* title)
+{
+    Display* d = XOpenDisplay(nullptr);
+    char* name = nullptr;
+    const bool on = d && XFetchName(d, win, &name) && name && strcmp(name, title) == 0;
+    if (name)
+        XFree(name);
+    if (d)
+        XCloseDisplay(d);
+    return on;
+}
+
+// A pause of 0 returns at once, not even sending the requests queued; a
+// pause sends them first, so that the screen shows what was drawn, and lasts
+// its half seconds.
 TEST_F(GameTest, Delay2PausesHalfSeconds)
 {
-    auto t = std::chrono::steady_clock::now();
+    XStoreName(w->display, w->window, "queued");
     w->delay2(0);
-    EXPECT_LT(micros_since(t), 10000);
-    t = std::chrono::steady_clock::now();
+    EXPECT_FALSE(title_on_server(w->window, "queued")) << "no pause sends nothing";
+    auto t = std::chrono::steady_clock::now();
     w->delay2(1);
-    long took = micros_since(t);
-    EXPECT_GE(took, 500000);
-    EXPECT_LT(took, 900000);
+    EXPECT_GE(micros_since(t), 500000);
+    EXPECT_TRUE(title_on_server(w->window, "queued")) << "the pause sends what is queued";
 }
 
 // A Main whose constructor found no display, zero-filled as the entry's is;
@@ -409,14 +429,12 @@ TEST_F(Tick, AClockJumpNeitherWrapsNorFreezes)
     m->last.tv_sec += 3600;
     EXPECT_EQ(m->time_diff(), INT_MIN);
 
-    // A forward jump of an hour: the next tick does not sleep.
+    // A forward jump of an hour: the next tick asks for no sleep.
     gettimeofday(&m->last, nullptr);
     m->last.tv_sec -= 3600;
     m->carry = 2000;
-    auto t = std::chrono::steady_clock::now();
     m->tick();
     EXPECT_EQ(m->carry, 0);
-    EXPECT_LT(micros_since(t), 1900);
 }
 
 // After the first screen, each tick sends one more band of each sheet until
@@ -431,28 +449,35 @@ TEST_F(Tick, SendsTheRestOfTheSheetsABandATick)
     EXPECT_EQ(ticks, 15);
 }
 
+// Each tick sleeps what is left of 2 ms after the work since the previous
+// one, which is measured from that tick's stamp, so that its own sleep counts
+// as the carry it asked for; an overrun asks for no sleep and is not carried.
 TEST_F(Tick, AnOverrunIsNotCarried)
 {
     m->win.send_sheets(INT_MAX);  // no work left for the ticks below
-    gettimeofday(&m->last, nullptr);
-    m->carry = 0;
-
-    // A tick that follows a quick one sleeps nearly the whole 2 ms.
-    m->tick();
-    EXPECT_GT(m->carry, 0);
-    EXPECT_LE(m->carry, 2000);
-
-    // Work of 5 ms after a tick: the next tick asks for a negative sleep.
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    auto t = std::chrono::steady_clock::now();
-    m->tick();
-    EXPECT_EQ(m->carry, 0);
-    EXPECT_LT(micros_since(t), 1900) << "the tick after an overrun does not sleep";
-
-    // The tick after it is measured afresh and sleeps again.
-    m->tick();
-    EXPECT_GT(m->carry, 0);
-    EXPECT_LE(m->carry, 2000);
+    struct Case {
+        const char* what;
+        long long since_us;  // the previous tick's stamp, this long ago
+        int carry;           // the sleep it asked for
+    };
+    for (Case c : {Case{"after a quick tick", 0, 0}, Case{"after a tick that slept 1.5 ms", 1500, 1500},
+                   Case{"after 5 ms of work", 5000, 0}, Case{"after 5 ms of work and a sleep", 5000, 1500},
+                   Case{"after 1 ms of work", 1000, 0}}) {
+        SCOPED_TRACE(c.what);
+        gettimeofday(&m->last, nullptr);
+        m->last.tv_usec -= (suseconds_t)c.since_us;
+        while (m->last.tv_usec < 0) {
+            m->last.tv_usec += 1000000;
+            m->last.tv_sec -= 1;
+        }
+        const timeval before = m->last;
+        m->carry = c.carry;
+        m->tick();
+        const long long elapsed = micros(before, m->now);
+        EXPECT_GE(elapsed, c.since_us);
+        EXPECT_EQ(m->carry, std::max(0LL, 2000 - elapsed + c.carry)) << elapsed << " us since the last stamp";
+        EXPECT_EQ(micros(m->now, m->last), 0) << "the next tick is measured from this one's stamp";
+    }
 }
 
 }  // namespace

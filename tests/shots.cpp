@@ -42,8 +42,7 @@ TEST_F(Shots, ACardInFlightAndAFinishedTrick)
         ASSERT_EQ(s, View::TRICK_DONE);
         keys("Return");
     }
-    std::string cmd = "DISPLAY=" + server->name() + " xdotool key space";
-    ASSERT_EQ(system(cmd.c_str()), 0);
+    ASSERT_EQ(run_program({"xdotool", "key", "space"}, server->name()), 0);
     settle(150);
     capture(out("play-flight.png"));
     // North may still be to play when North and South declare.

@@ -2,11 +2,7 @@
 // game handles and of kinds it ignores, checked after every event for the
 // invariants of the game state. Shared by the bounded soak of the test suite
 // and the long one of bench/. A run is replayed from its seed: the driver's
-// own generator, the game's rand() and the time the game reads all start
-// from it.
-//
-// This header defines time() for the program that includes it: include it in
-// one source file of a program only.
+// own generator and the game's (its TENACE_SEED) both start from it.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -17,34 +13,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <random>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/win.h"
-
-// The clock the game reads. The deal reseeds rand() from time(), so that a
-// run depends on its seed alone the soak's clock replaces the real one while
-// it runs; at other times time() is the real clock.
-inline bool soak_clock_on = false;
-inline time_t soak_clock_now = 0;
-
-extern "C" time_t time(time_t* t)
-{
-    time_t now;
-    if (soak_clock_on) {
-        now = soak_clock_now;
-    } else {
-        timespec ts;
-        clock_gettime(CLOCK_REALTIME, &ts);
-        now = ts.tv_sec;
-    }
-    if (t)
-        *t = now;
-    return now;
-}
 
 // Protocol errors of the game's requests, counted instead of ending the run.
 inline int soak_x_errors = 0;
@@ -61,32 +35,35 @@ inline int soak_on_x_error(Display* d, XErrorEvent* e)
     return 0;
 }
 
-// The seed of a run: SOAK_SEED when set, else the time.
-inline uint64_t soak_seed()
+// The seed of a run: SOAK_SEED when set, else otherwise.
+inline uint64_t soak_seed(uint64_t otherwise)
 {
     const char* s = getenv("SOAK_SEED");
-    if (s && *s)
-        return strtoull(s, nullptr, 0);
-    timespec ts;
-    clock_gettime(CLOCK_REALTIME, &ts);
-    return (uint64_t)ts.tv_sec * 1000003u + (uint64_t)ts.tv_nsec / 1000;
+    return s && *s ? strtoull(s, nullptr, 0) : otherwise;
+}
+
+// The game's seed in a run of seed: never 0, which would leave the game to
+// seed from the clock.
+inline unsigned soak_game_seed(uint64_t seed)
+{
+    const unsigned s = (unsigned)(seed ^ (seed >> 32));
+    return s != 0 ? s : 1;
 }
 
 class Soak {
 public:
-    // w: a game made by Win::create. Its hand is dealt again from the seed.
+    // w: a game made by Win::create. It is seeded from the run's seed and
+    // deals again, as at start-up.
     // stepwise: a burst is handled event by event, each checked, rather than
     // by the event loop; for replaying a fault found inside a burst.
     Soak(Win* w, uint64_t seed, bool stepwise = false) : w_(w), seed_(seed), rng_(seed), stepwise_(stepwise)
     {
         old_handler_ = XSetErrorHandler(soak_on_x_error);
         soak_x_errors = 0;
-        soak_clock_on = true;
-        soak_clock_now = 1700000000 + (time_t)(seed % 100000000);
-        srand((unsigned)(seed ^ (seed >> 32)));
         XSync(w_->display, True);  // nothing from before the run
         w_->bid_rate = 0;
         w_->animation = ANIMATION_OFF;
+        w_->seed = soak_game_seed(seed);
         w_->indeal();
         w_->deal();
         XDisplayKeycodes(w_->display, &min_keycode_, &max_keycode_);
@@ -97,7 +74,6 @@ public:
 
     ~Soak()
     {
-        soak_clock_on = false;
         XSetErrorHandler(old_handler_);
     }
 
@@ -151,8 +127,7 @@ public:
         XSync(w_->display, False);
         if (soak_x_errors > 0)
             fail(soak_x_error_text);
-        if (++steps_ % 50 == 0)
-            soak_clock_now += 1;
+        steps_ += 1;
         return fault_;
     }
 

@@ -1,7 +1,8 @@
 // The bounded soak: random events of every kind into the real window, in both
-// window sizes, with the game state checked after every event. A failure
-// names its seed; SOAK_SEED=<seed> replays the run, SOAK_STEPS sets its length and
-// SOAK_STEPWISE=1 checks inside bursts of events too.
+// window sizes, with the game state checked after every event. The run's seed
+// is fixed unless SOAK_SEED=<seed> gives another; a failure names its seed,
+// SOAK_STEPS sets the run's length and SOAK_STEPWISE=1 checks inside bursts of
+// events too.
 #include <signal.h>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@ namespace {
 // its seed; the X server of the test goes with it.
 const Soak* watched = nullptr;
 constexpr unsigned STEP_LIMIT_S = 20;
+constexpr uint64_t FIXED_SEED = 20261201;
 
 void on_watchdog(int)
 {
@@ -42,12 +44,13 @@ protected:
 
 TEST_P(SoakTest, AnyInputLeavesTheGameSound)
 {
+    const uint64_t seed = soak_seed(FIXED_SEED);
+    SCOPED_TRACE("SOAK_SEED=" + std::to_string(seed) + " replays this run");
+    this->seed = std::to_string(soak_game_seed(seed));
     make_game(GetParam());
     ASSERT_NE(w, nullptr);
     const char* steps_env = getenv("SOAK_STEPS");
     const long steps = steps_env && *steps_env ? atol(steps_env) : 6000;
-    const uint64_t seed = soak_seed();
-    SCOPED_TRACE("SOAK_SEED=" + std::to_string(seed) + " replays this run");
     // Printed at once as well, for a run that hangs.
     printf("soak seed %llu, %ld steps\n", (unsigned long long)seed, steps);
     fflush(stdout);

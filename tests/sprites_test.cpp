@@ -729,8 +729,7 @@ TEST(SheetGenerator, RegeneratesTheCommittedSheetsByteForByte)
             GTEST_SKIP() << font << " is not installed (fonts-dejavu-core)";
     }
     ScratchDir scratch;
-    std::string cmd = std::string(SHEETGEN_BINARY) + " '" + scratch.path() + "'";
-    ASSERT_EQ(system(cmd.c_str()), 0) << cmd;
+    ASSERT_EQ(run_program({SHEETGEN_BINARY, scratch.path()}), 0) << SHEETGEN_BINARY;
     for (const char* file : {"cards_xpm.cpp", "card2_xpm.cpp"}) {
         std::vector<unsigned char> made = read_file(scratch.file(file));
         std::vector<unsigned char> committed = read_file(std::string(SOURCE_DIR) + "/assets/" + file);
