@@ -120,7 +120,19 @@ inline Key key_from(const uint64_t* code, int leader)
 // their parts are kept in a small table by the suit's four holdings.
 class SuitCodes {
 public:
-    uint64_t code(const Position& p, int suit);
+    uint64_t code(const Position& p, int suit)
+    {
+        const uint64_t holdings = uint64_t(p.hand[SEAT_SOUTH][suit] >> 2) |
+                                  uint64_t(p.hand[SEAT_WEST][suit] >> 2) << 13 |
+                                  uint64_t(p.hand[SEAT_NORTH][suit] >> 2) << 26 |
+                                  uint64_t(p.hand[SEAT_EAST][suit] >> 2) << 39;
+        Part& part = parts_[(holdings * 0x9E3779B97F4A7C15ull) >> (64 - PART_BITS)];
+        if (part.holdings != holdings + 1) {
+            part.holdings = holdings + 1;
+            part.code = make(p, suit);
+        }
+        return part.code;
+    }
 
 private:
     static uint64_t make(const Position& p, int suit);
