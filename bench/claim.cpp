@@ -2,9 +2,11 @@
 // tricks left, at the user's turn: random deals, random strains, and random
 // legal cards played up to the position. A second round takes only deals in
 // which North-South hold 30 points or more, where claims often stand and the
-// search has to prove them. Each position is timed as the best of three runs
-// of its search. Prints the median and the slowest search, and how many
-// searches took over 50 ms.
+// search has to prove them. Each position is timed on this thread as the best
+// of three runs of its search. Prints the median and the slowest search, how
+// many searches took over 50 ms, and how many positions the searches of the
+// row looked at in all: a count that any machine gives alike, so that a
+// change of the search shows in it.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "app/win.h"
+#include "play/claim.h"
 
 namespace {
 
@@ -115,25 +118,30 @@ void measure(Win& w, int left, int min_ns_points, int count)
 {
     std::vector<double> ms;
     int accepted = 0;
+    long searched = 0, most = 0;
     for (int i = 0; i < count; i++) {
         position(w, left, min_ns_points);
         // The best of three runs of the same search: what the search costs,
         // without the pauses the system puts into one run or another.
         double best = 1e9;
+        bool stands = false;
+        long positions = 0;
         for (int run = 0; run < 3; run++) {
             const auto t0 = std::chrono::steady_clock::now();
-            w.claim_search();
+            stands = all_tricks(w, ClaimRules(), &positions);
             const auto t1 = std::chrono::steady_clock::now();
             best = std::min(best, std::chrono::duration<double, std::milli>(t1 - t0).count());
         }
         ms.push_back(best);
-        accepted += w.result == 2;
+        accepted += stands;
+        searched += positions;
+        most = std::max(most, positions);
     }
     std::sort(ms.begin(), ms.end());
     const long over = ms.end() - std::upper_bound(ms.begin(), ms.end(), 50.0);
     printf("claim search, %2d tricks left, N-S points >= %2d: %d positions, %d claims stand, "
-           "median %.3f ms, slowest %.3f ms, %ld over 50 ms\n",
-           left, min_ns_points, count, accepted, ms[ms.size() / 2], ms.back(), over);
+           "median %.3f ms, slowest %.3f ms, %ld over 50 ms; %ld positions searched, %ld at most\n",
+           left, min_ns_points, count, accepted, ms[ms.size() / 2], ms.back(), over, searched, most);
 }
 
 }  // namespace

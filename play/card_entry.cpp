@@ -1,8 +1,10 @@
-// The user's card from the keyboard, and the commit of every card played:
-// out of the hand tables, into the trick, and on its way to the table.
+// The user's card from the keyboard, the card the computer recommends for
+// him, and the commit of every card played: out of the hand tables, into the
+// trick, and on its way to the table.
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "app/win.h"
 #include "gfx/layout.h"
@@ -151,4 +153,22 @@ void Win::display_card()
     // Dummy is laid down after the opening lead.
     if (trick_no == 1 && cards_in_trick == 1 && second_hand != SEAT_SOUTH)
         l22100(second_hand);
+}
+
+void Win::recommend()
+{
+    lay_w = win_w;
+    lay_h = win_h;
+    assist_mode = ASSIST_RECOMMEND;
+
+    // The computer chooses on a copy of the game, so that the choice leaves
+    // no trace: the trick and the plans that the card-choice rules keep from
+    // trick to trick stay as they were.
+    const auto trial = std::make_unique<Win>(*this);
+    trial->play();
+    const int at_position = cards_in_trick;
+    const Sprite face = sprites::card_on_table(trial->trick_suit[at_position], trial->trick_rank[at_position]);
+
+    const Point at = trick_spot(to_play, lay_w, lay_h);
+    DrawImage4(at.x, at.y, face.w, face.h, face.x, face.y, sheet1);
 }

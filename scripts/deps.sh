@@ -17,4 +17,4 @@ need_packages() {
 }
 
 BUILD_PACKAGES=(g++ cmake make pkg-config libx11-dev libxpm-dev)
-TEST_PACKAGES=(libgtest-dev xvfb xauth xfonts-base xfonts-75dpi xfonts-100dpi xdotool imagemagick libcairo2-dev fonts-dejavu-core)
+TEST_PACKAGES=(libgtest-dev xvfb xauth xfonts-base xfonts-75dpi xfonts-100dpi xdotool imagemagick libcairo2-dev fonts-dejavu-core libdds-dev)

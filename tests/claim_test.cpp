@@ -1,15 +1,19 @@
-// Claiming the remaining tricks: the search on a table of end positions and
-// against an exhaustive look at small ones, the accepted claim through the
-// summary to the score sheet, the refused claim that changes nothing; and
-// the recommended card, shown and not played.
+// Claiming the remaining tricks: the search on a table of end positions,
+// against an exhaustive look at small ones and against the standard
+// double-dummy solver on whole hands, with each of its rules switched off;
+// the accepted claim through the summary to the score sheet, the refused
+// claim that changes nothing; and the recommended card, shown and not
+// played.
 #include "tests/harness.h"
 
 #include <X11/keysym.h>
+#include <dds/dll.h>
 
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -283,64 +287,145 @@ TEST_F(ClaimSearch, AgreesWithPlayingOutEveryCard)
             random_position(w, rng, left);
             w->claim_search();
             const bool want = Exhaustive(w).decide(w);
-            ASSERT_EQ(w->result, want ? 2 : 0) << "tricks left " << left << ", case " << i;
-            // Several searches at once from the first position on.
-            if (i % 5 == 0) {
-                ASSERT_EQ(all_tricks(*w, 3, 0), want) << "tricks left " << left << ", case " << i;
-            }
+            ASSERT_EQ(w->result, want ? 2 : 0) << "tricks left " << left << ", case " << i << ", seed 1219";
             stood += want;
         }
     }
     EXPECT_GT(stood, 500) << "too few claims that stand to test the search";
 }
 
-// With more tricks left and strong North-South hands, where the shortcuts
-// that refute a claim (guards, trumps that cannot all be drawn, positions
-// that differ from one met before by a card raised or lowered) fire often,
-// the search still agrees with playing out every card.
-TEST_F(ClaimSearch, AgreesOnStrongHandsWithMoreTricksLeft)
+// The standard double-dummy solver, on one thread: whether the side to play
+// takes every trick left. It numbers the seats North 0, East 1, South 2,
+// West 3, and the strains and the cards as the game does.
+bool solver_takes_all(const Win* w)
 {
-    std::mt19937 rng(20261219);
-    int stood = 0, cases = 0;
-    for (int left : {6, 7, 8}) {
-        for (int i = 0; i < (left < 8 ? 150 : 60); i++) {
-            random_position(w, rng, left, 28);
-            w->claim_search();
-            Exhaustive full(w);
-            full.remember = true;
-            const bool want = full.decide(w);
-            ASSERT_EQ(w->result, want ? 2 : 0) << "tricks left " << left << ", case " << i;
-            ASSERT_EQ(all_tricks(*w, 4, 0), want) << "tricks left " << left << ", case " << i;
+    auto seat_of = [](int seat) { return (seat + 2) % 4; };
+    struct deal position {};
+    position.trump = w->trumps;
+    position.first = seat_of(w->leader);
+    for (int k = 1; k < w->cards_in_trick; k++) {
+        position.currentTrickSuit[k - 1] = w->trick_suit[k];
+        position.currentTrickRank[k - 1] = w->trick_rank[k];
+    }
+    int left = 0;
+    for (int seat = 0; seat < 4; seat++)
+        for (int suit = 0; suit < 4; suit++)
+            for (int rank = 2; rank <= RANK_ACE; rank++)
+                if (w->hand[seat][suit][rank]) {
+                    position.remainCards[seat_of(seat)][suit] |= 1u << rank;
+                    left += seat == w->to_play;
+                }
+    futureTricks found{};
+    const int code = SolveBoard(position, left, 1, 1, &found, 0);
+    EXPECT_EQ(code, RETURN_NO_FAULT) << "the solver refused the position";
+    return found.score[0] == left;
+}
+
+// Rows of random positions for the solver: tricks left, North-South's
+// fewest points, how many. The sanitizer build, many times slower, takes a
+// tenth of them.
+struct SolverRow {
+    int left, min_points, count;
+};
+#ifdef __SANITIZE_ADDRESS__
+constexpr int SOLVER_SHARE = 10;
+#else
+constexpr int SOLVER_SHARE = 1;
+#endif
+const SolverRow solver_rows[] = {
+    {13, 0, 1500}, {13, 28, 500}, {10, 28, 400}, {8, 26, 400}, {6, 24, 400}, {4, 0, 400},
+};
+
+// Whole hands and long endings, where every shortcut of the search comes
+// into play, against the solver: the claim stands exactly when the solver's
+// most tricks for North-South are all the tricks left.
+TEST_F(ClaimSearch, AgreesWithTheDoubleDummySolver)
+{
+    SetMaxThreads(1);
+    constexpr unsigned seed = 20261219;
+    std::mt19937 rng(seed);
+    for (const SolverRow& row : solver_rows) {
+        int stood = 0;
+        const int count = row.count / SOLVER_SHARE;
+        for (int i = 0; i < count; i++) {
+            random_position(w, rng, row.left, row.min_points);
+            const bool want = solver_takes_all(w);
+            ASSERT_EQ(all_tricks(*w), want) << "tricks left " << row.left << ", points " << row.min_points
+                                            << ", case " << i << ", seed " << seed;
             stood += want;
-            cases++;
+        }
+        if (row.min_points > 0) {
+            EXPECT_GT(stood, count / 20) << "too few claims that stand, " << row.left << " tricks left";
+            EXPECT_LT(stood, count - count / 20) << "too few claims refused, " << row.left << " tricks left";
         }
     }
-    EXPECT_GT(stood, cases / 10) << "too few claims that stand to test the search";
-    EXPECT_LT(stood, cases - cases / 10) << "too few claims refused to test the search";
 }
 
-// At 13 tricks, where one search alone can take long, several searches
-// that start from what the first found, share their findings and stop at
-// the first answer give the answer of one search alone. With one search, or
-// with the first giving up at once, or after some positions.
-TEST_F(ClaimSearch, SearchesAtOnceAgreeWithOneAlone)
+// Each rule of the search only saves work: switched off alone, the answers
+// stay the same on every position, and the search looks at more positions
+// in all. Two rules are quicker forms of another at their positions (every
+// lead lost, a defender who cannot take the trick): their work shows with
+// that other rule off too.
+TEST_F(ClaimSearch, EachRuleOnlySavesWork)
 {
-    std::mt19937 rng(1912);
-    int stood = 0;
-    for (int i = 0; i < 24; i++) {
-        random_position(w, rng, 13, 30);
-        const bool alone = all_tricks(*w, 1, -1);
-        EXPECT_EQ(all_tricks(*w, 1, 0), alone) << "case " << i;
-        EXPECT_EQ(all_tricks(*w, 8, 0), alone) << "case " << i;
-        EXPECT_EQ(all_tricks(*w, 3, 200), alone) << "case " << i;
-        stood += alone;
+    struct Rule {
+        const char* name;
+        bool ClaimRules::*flag;
+        bool ClaimRules::*covered_by;  // or nullptr
+    };
+    const Rule rules[] = {
+        {"trumps drawn too late", &ClaimRules::trumps_drawn_too_late, nullptr},
+        {"guards hold", &ClaimRules::guards_hold, nullptr},
+        {"no winning lead", &ClaimRules::no_winning_lead, &ClaimRules::losing_leads},
+        {"lost neighbour", &ClaimRules::lost_neighbour, nullptr},
+        {"cash out", &ClaimRules::cash_out, nullptr},
+        {"runs", &ClaimRules::runs, nullptr},
+        {"lowest follow", &ClaimRules::lowest_follow, &ClaimRules::idle_cards},
+        {"idle cards", &ClaimRules::idle_cards, nullptr},
+        {"losing leads", &ClaimRules::losing_leads, nullptr},
+        {"third card holds", &ClaimRules::third_card_holds, nullptr},
+    };
+    constexpr unsigned seed = 4711;
+    std::mt19937 rng(seed);
+    // The positions, each as a copy of the game, and the answer with every
+    // rule on.
+    struct Case {
+        std::unique_ptr<Win> game;
+        bool stands;
+    };
+    std::vector<Case> cases;
+    for (int left : {9, 7, 5, 3})
+        for (int i = 0; i < 60; i++) {
+            random_position(w, rng, left, left > 5 ? 28 : 0);
+            cases.push_back(Case{std::make_unique<Win>(*w), all_tricks(*w)});
+        }
+    // The positions searched in all with the rules given: the answers checked.
+    auto searched = [&](const ClaimRules& rules_on) {
+        long all = 0;
+        for (size_t i = 0; i < cases.size(); i++) {
+            long positions = 0;
+            EXPECT_EQ(all_tricks(*cases[i].game, rules_on, &positions), cases[i].stands)
+                << "case " << i << ", seed " << seed;
+            all += positions;
+        }
+        return all;
+    };
+    for (const Rule& rule : rules) {
+        SCOPED_TRACE(rule.name);
+        ClaimRules without;
+        if (rule.covered_by)
+            without.*rule.covered_by = false;
+        const long with_rule = searched(without);
+        without.*rule.flag = false;
+        EXPECT_GT(searched(without), with_rule) << "the rule saves no work";
+        ClaimRules alone;
+        alone.*rule.flag = false;
+        searched(alone);
     }
-    EXPECT_GT(stood, 2) << "too few claims that stand to test the searches";
-    EXPECT_LT(stood, 22) << "too few claims refused to test the searches";
 }
 
-// The search reads the position and leaves the game as it found it, alone
-// and with others.
+// The search reads the position and leaves the game as it found it, with
+// its rules on or off.
 TEST_F(ClaimSearch, TheSearchChangesNothing)
 {
     std::mt19937 rng(7);
@@ -348,7 +433,9 @@ TEST_F(ClaimSearch, TheSearchChangesNothing)
     const PlaySnapshot before(w);
     w->claim_search();
     EXPECT_TRUE(PlaySnapshot(w) == before);
-    all_tricks(*w, 4, 0);
+    ClaimRules none;
+    none.trumps_drawn_too_late = none.guards_hold = none.no_winning_lead = none.lost_neighbour = none.cash_out = false;
+    all_tricks(*w, none);
     EXPECT_TRUE(PlaySnapshot(w) == before);
 }
 
