@@ -34,6 +34,7 @@ void Win::bidding_system_screen()
 {
     const int u = line_u;
     const int x = lay_w / 2;
+    drop_flights();  // the page covers the play table
     FillRectangle(0, 0, win_w, win_h, "#000000");
     page_frame(160, 40, win_w - 320, win_h - 80);
 
@@ -64,6 +65,7 @@ void Win::bidding_system_screen()
 void Win::odds_screen()
 {
     const int x = lay_w / 2;
+    drop_flights();  // the page covers the play table
     FillRectangle(0, 0, win_w, win_h, "#000000");
     // The frame keeps the line attributes that the other screens set.
     DrawRectangle(40, 40, win_w - 80, win_h - 80, "#880000");

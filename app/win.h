@@ -265,7 +265,8 @@ public:
     int dummy_seat;        // Seat playing second to the opening lead (dummy)
     int contract_idx;      // flat index into bid of the contract's level character
     TrickRecord history[14];  // [trick 1..13]: leader, suit led, the four cards, winner; [0] unused
-    int table_card[4][3];  // [Seat]: last card played, [0] rank character, [1] suit
+    int table_card[4][3];  // [Seat]: card in the last complete trick, [0] rank character
+                           // (0 until a trick of this deal is complete), [1] suit
 
     // ---- Play: trick cycle, following suit, play when void ----
     int assist_mode;  // Assist: whether the computer chooses the user's card
@@ -386,11 +387,15 @@ public:
     void fan_place(int seat, int suit, int rank);  // the card's corner in seat's fan into place_x, place_y
     void putquestion();
     void displ4();
-    void trick_record(bool on_window, int west_rank_x);  // trick piles, counts, last trick
+    void trick_piles(bool on_window);                    // the two sides' trick piles
+    void trick_record(bool on_window, int west_rank_x);  // trick counts and the last trick
+    void typed_rank();  // the rank typed so far, on a white patch over the prompt's question mark
 
     // ---- Card animation queue ----
     bool DrawCard(int seat, int rank, int suit, int x, int y, int tx, int ty);
     bool DrawCar2();
+    void land_flights();  // every queued card put at its place at the trick at once
+    void drop_flights();  // every queued card forgotten; for a redraw or a page over the table
 
     // ---- Deal and hand model routines ----
     void cardst();   // suit letter in key_char to Suit in rank_idx

@@ -16,6 +16,16 @@ int towards(int from, int to) { return from < to ? 1 : from > to ? -1 : 0; }
 // it moves on each side.
 constexpr int SCRATCH_W = 53, SCRATCH_H = 83;
 
+// A landed card's corners rounded off against the felt, on the window.
+void round_corners(Win& w, int x, int y)
+{
+    const Sprite* corners[4] = {&sprites::felt_corner_tl, &sprites::felt_corner_bl, &sprites::felt_corner_tr,
+                                &sprites::felt_corner_br};
+    const int at[4][2] = {{x, y}, {x, y + 75}, {x + 44, y}, {x + 44, y + 75}};
+    for (int k = 0; k < 4; k++)
+        w.DrawImage4(at[k][0], at[k][1], corners[k]->w, corners[k]->h, corners[k]->x, corners[k]->y, w.sheet2);
+}
+
 }  // namespace
 
 bool Win::DrawCard(int seat, int rank, int suit, int x, int y, int tx, int ty)
@@ -91,16 +101,39 @@ bool Win::DrawCar2()
         s.rank = 0;
         if (s.ask != 0) {
             s.ask = 0;
-            if (to_play == SEAT_SOUTH)
+            const bool user = to_play == SEAT_SOUTH ||
+                              (to_play == SEAT_NORTH && (declarer == SEAT_SOUTH || declarer == SEAT_NORTH));
+            if (user) {
                 putquestion();
-            if (to_play == SEAT_NORTH && (declarer == SEAT_SOUTH || declarer == SEAT_NORTH))
-                putquestion();
+                // A rank the user typed before the card landed stays on
+                // the prompt.
+                if (mode == MODE_PLAY_SUIT)
+                    typed_rank();
+            }
         }
-        const Sprite* corners[4] = {&sprites::felt_corner_tl, &sprites::felt_corner_bl,
-                                    &sprites::felt_corner_tr, &sprites::felt_corner_br};
-        const int at[4][2] = {{x0, y0}, {x0, y0 + 75}, {x0 + 44, y0}, {x0 + 44, y0 + 75}};
-        for (int k = 0; k < 4; k++)
-            DrawImage4(at[k][0], at[k][1], corners[k]->w, corners[k]->h, corners[k]->x, corners[k]->y, sheet2);
+        round_corners(*this, x0, y0);
     }
     return true;
+}
+
+void Win::land_flights()
+{
+    for (AnimSlot& s : anim_slot) {
+        if (s.rank == 0)
+            continue;
+        // A card in flight is shown where it was last drawn, over the
+        // window as it was when the flight began.
+        const Sprite face = sprites::card_on_table(s.suit, s.rank);
+        if (s.saved != 0)
+            XCopyArea(display, backbuf, window, gc_copy, s.x, s.y, face.w, face.h, s.x, s.y);
+        DrawImage4(s.tx, s.ty, face.w, face.h, face.x, face.y, sheet1);
+        round_corners(*this, s.tx, s.ty);
+        s.rank = 0;
+    }
+}
+
+void Win::drop_flights()
+{
+    for (AnimSlot& s : anim_slot)
+        s.rank = 0;
 }

@@ -63,6 +63,12 @@ void Win::displ4()
     lay_h = win_h;
     const int W = lay_w, H = lay_h;
 
+    // The table is drawn afresh, and the cards of the trick are queued again
+    // below: a card still on its way belongs to the picture being replaced.
+    drop_flights();
+
+    trick_piles(false);
+
     // The contract box.
     const ContractBox& box = W > 640 ? box_wide : box_small;
     back(*this, box.bottom_x, box.bottom_y, sprites::contract_box_bottom, sheet1);
@@ -86,13 +92,15 @@ void Win::displ4()
         TextOut(box.redoubled_x, box.doubled_y, "Re-doubled", "#AA0000");
 
     // The hands shown face up: South's always, the others as the settings
-    // ask, North's also as declarer or dummy, and a West or East dummy
-    // once the play has begun.
+    // ask, North's also as declarer or dummy, and a West or East dummy once
+    // the opening lead is on the table. The first trick counts from the
+    // moment its lead is asked for, so only a second card in it, or its
+    // end, or a later trick shows that the lead is down.
     bool shown[4] = {true, show_west != 0, show_north != 0, show_east != 0};
     if (ns_declare(*this))
         shown[SEAT_NORTH] = true;
-    if ((dummy == SEAT_WEST || dummy == SEAT_EAST) &&
-        (trick_no >= 1 || cards_in_trick >= 2 || mode == MODE_TRICK_DONE))
+    const bool lead_down = trick_no > 1 || (trick_no == 1 && cards_in_trick != 1);
+    if ((dummy == SEAT_WEST || dummy == SEAT_EAST) && lead_down)
         shown[dummy] = true;
     for (int seat = 0; seat < 4; seat++)
         if (shown[seat])
@@ -124,13 +132,32 @@ void Win::displ4()
         if (to_play == SEAT_SOUTH || (to_play == SEAT_NORTH && ns_declare(*this)))
             putquestion();
     }
-    if (mode == MODE_PLAY_SUIT) {
-        front(*this, W / 2 - 8, H / 2 - 43 * to_play + 12, sprites::white_patch, sheet1);
-        snprintf(textbuf2, sizeof textbuf2, "%c", rank_chars[pick_rank - 1]);
-        TextOu2(W / 2, H / 2 - 40 * to_play + 16, textbuf2, "#DDDDDD");
-    }
+    if (mode == MODE_PLAY_SUIT)
+        typed_rank();
     if (mode == MODE_TRICK_DONE)
         front(*this, W / 2 - 34, H - 120, sprites::button_continue, sheet2);
+}
+
+void Win::typed_rank()
+{
+    const int W = lay_w, H = lay_h;
+    front(*this, W / 2 - 8, H / 2 - 43 * to_play + 12, sprites::white_patch, sheet1);
+    snprintf(textbuf2, sizeof textbuf2, "%c", rank_chars[pick_rank - 1]);
+    TextOu2(W / 2, H / 2 - 40 * to_play + 16, textbuf2, "#DDDDDD");
+}
+
+void Win::trick_piles(bool on_window)
+{
+    const int W = lay_w, H = lay_h;
+    const Sprite& pile = sprites::trick_pile;
+    const Sprite west_east{pile.x, pile.y, 88, pile.h};
+    if (on_window) {
+        front(*this, 0, H - 82, pile, sheet1);
+        front(*this, W - 80, 20, west_east, sheet1);
+    } else {
+        back(*this, 0, H - 82, pile, sheet1);
+        back(*this, W - 80, 20, west_east, sheet1);
+    }
 }
 
 void Win::trick_record(bool on_window, int west_rank_x)
@@ -149,10 +176,7 @@ void Win::trick_record(bool on_window, int west_rank_x)
             TextOut(x, y, textbuf2, colour);
     };
 
-    // The trick piles of the two sides, each with its count unless it is 0.
-    const Sprite& pile = sprites::trick_pile;
-    sprite(0, H - 82, pile);
-    sprite(W - 80, 20, Sprite{pile.x, pile.y, 88, pile.h});
+    // The count of each side's pile, unless it is 0.
     if (ns_tricks != 0) {
         snprintf(textbuf2, sizeof textbuf2, "%d", ns_tricks);
         text(41, H - 60, "#000000");
@@ -162,14 +186,15 @@ void Win::trick_record(bool on_window, int west_rank_x)
         text(W - 40, 41, "#000000");
     }
 
-    // The last card of each seat on the last-trick panel.
+    // The last complete trick of the deal on the last-trick panel, empty
+    // until the first trick is complete.
     sprite(W - 80, H - 86, sprites::last_trick_panel);
-    if (trick_no == 0)
-        return;
     const int px = W - 64, py = H - 78;
     for (int seat = 0; seat < 4; seat++) {
         const PanelPlace& p = panel_places[seat];
         const int rank_char = table_card[seat][0];
+        if (rank_char == 0)
+            continue;
         if (rank_char == 'T') {
             snprintf(textbuf2, sizeof textbuf2, "10");
             text(px + p.ten_x, py + p.rank_y, "#101010");

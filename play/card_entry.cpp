@@ -140,8 +140,6 @@ void Win::display_card()
         l22100(s);
     }
 
-    table_card[s][0] = rank_chars[r - 1];
-    table_card[s][1] = u;
     if (cards_in_trick == 1)
         history[trick_no].leader = s;
     history[trick_no].cards[cards_in_trick - 1][0] = u;

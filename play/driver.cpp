@@ -23,14 +23,28 @@ void Win::showplay()
 
     // The hand is over: no trick is started and the trick state stays. After
     // a played hand the table and the summary are drawn as they stood when
-    // the last trick ended. The dealt hands were restored for the end-of-hand
-    // pages, but the table shows the hands as the play left them, empty; the
-    // summary restores the dealt hands again. A passed-out hand has no table.
+    // the play ended. The dealt hands were restored for the end-of-hand
+    // pages, but the table shows the hands as the play left them: empty
+    // after the thirteenth trick, and after a claim the cards left, every
+    // hand face up as the claim showed them. The summary restores the dealt
+    // hands again. A passed-out hand has no table.
     if (mode == MODE_HAND_OVER) {
         if (trick_no > 12) {
-            memset(hand, 0, sizeof hand);
-            memset(suit_count, 0, sizeof suit_count);
+            bool cards_left = false;
+            for (int seat = 0; seat < 4; seat++)
+                for (int suit = 0; suit < 4; suit++) {
+                    suit_count[seat][suit] = 0;
+                    for (int rank = 2; rank <= 14; rank++) {
+                        hand[seat][suit][rank] = played[suit][rank - 2] ? 0 : hand_saved[seat][suit][rank];
+                        suit_count[seat][suit] += hand[seat][suit][rank] != 0;
+                    }
+                    cards_left = cards_left || suit_count[seat][suit] != 0;
+                }
+            const int kept[3] = {show_west, show_north, show_east};
+            if (cards_left)
+                show_west = show_north = show_east = 1;
             displ4();
+            show_west = kept[0], show_north = kept[1], show_east = kept[2];
             hand_summary();
             draw_continue(*this);
         }
@@ -89,6 +103,9 @@ void Win::showplay()
 // then the Continue picture for the end-of-hand pages.
 void Win::hand_over()
 {
+    // The last cards played go to their places at once: the summary and the
+    // pages after it are not to be crossed by a flying card.
+    land_flights();
     hand_summary();
     mode = MODE_HAND_OVER;
     draw_continue(*this);
@@ -100,7 +117,16 @@ void Win::hand_summary()
     using namespace sprites;
     const int W = lay_w, H = lay_h;
 
+    // After a claim South still holds cards: his row is cleared, so that the
+    // Replay and Continue pictures lie on the felt as after the last trick.
+    bool south_holds = false;
+    for (int suit = 0; suit < 4; suit++)
+        south_holds = south_holds || suit_count[SEAT_SOUTH][suit] != 0;
+    if (south_holds)
+        l22200(SEAT_SOUTH);
+
     // The tricks won and the last trick, as the table shows them.
+    trick_piles(true);
     trick_record(true, -5);
 
     // The dealt hands again, for the end-of-hand pages.

@@ -1,10 +1,16 @@
 // The play step: whose card is next, and that one card.
+#include <cstring>
+
 #include "app/win.h"
 
 int Win::play()
 {
-    if (mode <= MODE_PLAY_START)
+    if (mode <= MODE_PLAY_START) {
+        // No trick of this deal is complete: the last-trick panel is empty,
+        // whatever the previous deal left there.
+        memset(table_card, 0, sizeof table_card);
         setup_contract();
+    }
 
     bool leading;
     if (assist_mode == ASSIST_RECOMMEND || assist_mode == ASSIST_AUTOPLAY) {

@@ -1,4 +1,5 @@
-// The end of a trick: its record, its winner and the next leader.
+// The end of a trick: its record, its winner, the next leader, and the
+// trick as the last-trick panel shows it.
 #include "app/win.h"
 
 void Win::trick_end()
@@ -27,6 +28,12 @@ void Win::trick_end()
                 best = trick_rank[k];
                 winner = seat_at[k];
             }
+    }
+
+    // The trick is complete: it is the last trick shown on the table.
+    for (int k = 1; k <= 4; k++) {
+        table_card[seat_at[k]][0] = rank_chars[trick_rank[k] - 1];
+        table_card[seat_at[k]][1] = trick_suit[k];
     }
 
     history[trick_no].winner = winner;

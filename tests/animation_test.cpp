@@ -294,6 +294,32 @@ TEST_F(Animation, OnlyTheFirstBusySlotMovesAndALaterCardMayTakeAFreedSlot)
     expect_window(want);
 }
 
+// Landing at once, as the end of the hand does: the flying card leaves its
+// place in the flight as it was, it and the waiting card are drawn at their
+// spots with rounded corners, and nothing moves afterwards.
+TEST_F(Animation, LandingAtOnceRestoresTheFlightsPlaceAndPutsEveryCardAtItsSpot)
+{
+    w->animation = 0;
+    w->declarer = SEAT_SOUTH;
+    w->cards_in_trick = 4;
+    Picture want{window()};
+    SCOPED_TRACE("rand() seed 3");
+    srand(3);
+    w->DrawCard(SEAT_NORTH, 11, 2, 300, 10, SPOT_N[0], SPOT_N[1]);
+    w->DrawCard(SEAT_EAST, 7, 1, 680, 190, SPOT_E[0], SPOT_E[1]);
+    for (int i = 0; i < 60; i++)
+        w->DrawCar2();
+    ASSERT_NE(w->anim_slot[0].saved, 0);
+    ASSERT_NE(w->anim_slot[0].y, SPOT_N[1]) << "North's card is half way";
+    w->land_flights();
+    EXPECT_EQ(busy(), 0);
+    want = landed(want, 2, 11, SPOT_N[0], SPOT_N[1]);
+    want = landed(want, 1, 7, SPOT_E[0], SPOT_E[1]);
+    expect_window(want);
+    w->DrawCar2();
+    expect_window(want);
+}
+
 TEST_F(Animation, ACardQueuedWhileTwentySixWaitIsNeverShown)
 {
     w->declarer = SEAT_SOUTH;

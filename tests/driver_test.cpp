@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "gfx/layout.h"
 #include "tests/play_screen.h"
 
 namespace {
@@ -184,7 +185,13 @@ TEST_F(DriverTest, TheThirteenthTrickIsPlayedAtOnceAndTheSummaryFollows)
     EXPECT_EQ(w->cards_in_trick, 0);
     EXPECT_EQ(w->ns_tricks, 13);
     EXPECT_EQ(w->ew_tricks, 0);
-    EXPECT_EQ(queued(), 4) << "all four cards at once";
+    // All four cards at once, put at their places before the summary.
+    EXPECT_EQ(queued(), 0);
+    for (int seat = 0; seat < 4; seat++) {
+        const Point at = trick_spot(seat, W, H);
+        shows_part(at.x, at.y, sheets->cards, sprites::card_on_table(last_card[seat][0], last_card[seat][1]), 5,
+                   5, 38, 70);
+    }
     for (int seat = 0; seat < 4; seat++) {
         EXPECT_EQ(w->table_card[seat][1], last_card[seat][0]);
         EXPECT_EQ(w->table_card[seat][0], w->rank_chars[last_card[seat][1] - 1]);

@@ -678,14 +678,14 @@ struct DummyCase {
     bool shown;
 };
 
-TEST_F(TableRedraw, AWestDummyShowsOnceThePlayHasBegun)
+TEST_F(TableRedraw, AWestDummyShowsOnceTheOpeningLeadIsDown)
 {
     const DummyCase cases[] = {
-        {"before the opening lead", 0, 1, MODE_PLAY_CARD, false},
         {"no trick started", 0, 0, MODE_PLAY_START, false},
-        {"the opening lead made", 0, 2, MODE_PLAY_CARD, true},
-        {"the first trick running", 1, 1, MODE_PLAY_CARD, true},
-        {"a trick just done", 0, 0, MODE_TRICK_DONE, true},
+        {"South asked for the opening lead", 1, 1, MODE_PLAY_CARD, false},
+        {"the opening lead made", 1, 2, MODE_PLAY_CARD, true},
+        {"the first trick done", 1, 0, MODE_TRICK_DONE, true},
+        {"the second trick's lead asked for", 2, 1, MODE_PLAY_CARD, true},
     };
     for (const DummyCase& c : cases) {
         SCOPED_TRACE(c.name);
