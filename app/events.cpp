@@ -337,14 +337,30 @@ struct ExposeRule {
     void (Win::*redraw)();
 };
 
-// The modes whose screen an expose draws again; in every other mode it draws nothing.
+// What an expose draws again in each mode an event can find: the screen that
+// is up, as it stands. None of these moves the game on: the auction driver
+// only prompts South again or shows the end of the auction, the play driver
+// only redraws the table in these modes and the pages score nothing.
 const ExposeRule expose_rules[] = {
     {MODE_BID, &Win::showbid},
     {MODE_BID_STRAIN, &Win::showbid},
-    {MODE_BID_DONE, &Win::showbid},
-    {MODE_PLAY_START, &Win::showplay},
     {MODE_PLAY_CARD, &Win::showplay},
+    {MODE_PLAY_SUIT, &Win::showplay},
     {MODE_TRICK_DONE, &Win::showplay},
+    {MODE_HAND_OVER, &Win::redraw_end_page},
+    {MODE_INFO, &Win::redraw_info_page},
+    {MODE_BIDDING_SYSTEM, &Win::bidding_system_screen},
+};
+
+struct InfoPageRule {
+    int page;
+    void (Win::*draw)();
+};
+
+const InfoPageRule info_page_rules[] = {
+    {INFO_HELP, &Win::draw_help},     {INFO_DEAL_DIAGRAM, &Win::draw_deal_diagram},
+    {INFO_ODDS, &Win::odds_screen},   {INFO_RECAP, &Win::recap_screen},
+    {INFO_TRICKS, &Win::tricks_screen}, {INFO_SESSION, &Win::session_screen},
 };
 
 }  // namespace
@@ -371,10 +387,21 @@ void Win::expose_redraw()
 {
     for (const ExposeRule& rule : expose_rules)
         if (rule.mode == mode) {
+            const bool answered = message_shown;
             clear(*this);
             (this->*rule.redraw)();
-            if (hcp_entry != 0)
-                say(message);  // the points being typed stay in sight
+            if (answered)
+                say(message);  // the answer stays in sight
+            return;
+        }
+}
+
+// The information screen that is up, drawn again.
+void Win::redraw_info_page()
+{
+    for (const InfoPageRule& rule : info_page_rules)
+        if (rule.page == info_page) {
+            (this->*rule.draw)();
             return;
         }
 }

@@ -80,4 +80,5 @@ void Win::odds_screen()
 
     page_continue(x - 30, lay_h - 80);
     DrawWindow();
+    info_page = INFO_ODDS;
 }

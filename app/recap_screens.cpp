@@ -134,6 +134,7 @@ void count_at(Win& w, int x, int y, int value)
 void Win::recap_screen()
 {
     const int u = page_head(*this, "Bidding");
+    info_page = INFO_RECAP;
     const int x = lay_w / 2;
     const int row_h = 2 * u;
     for (int c = 0; c < 4; c++)
@@ -160,6 +161,7 @@ void Win::recap_screen()
 void Win::tricks_screen()
 {
     const int u = page_head(*this, "Tricks played");
+    info_page = INFO_TRICKS;
     const int x = lay_w / 2;
     centred_text(*this, x + TRICK_NO_X * u, BODY_TOP, "Trick", HEADING);
     centred_text(*this, x + LEADER_X * u, BODY_TOP, "Led by", HEADING);
@@ -196,6 +198,7 @@ void Win::tricks_screen()
 void Win::session_screen()
 {
     const int u = page_head(*this, "Session data");
+    info_page = INFO_SESSION;
     const int x = lay_w / 2;
     const int label_x = x - 18 * u, one_x = x + 12 * u;
     const int side_x[2] = {x + 8 * u, x + 16 * u};

@@ -46,6 +46,16 @@ enum Phase {
     PHASE_SCORE = 4,
 };
 
+// The information screen up in MODE_INFO, which an expose draws again.
+enum InfoPage {
+    INFO_HELP = 0,
+    INFO_DEAL_DIAGRAM,
+    INFO_ODDS,
+    INFO_RECAP,
+    INFO_TRICKS,
+    INFO_SESSION,
+};
+
 // Index of the convention switches, conv_on[convention][side].
 enum Convention {
     CONV_STAYMAN = 0,
@@ -132,6 +142,7 @@ public:
     int saved_mode;  // mode to return to when an information screen closes
     int phase;       // Phase
     int hand_no;     // number of the current hand
+    int info_page;   // InfoPage last drawn
     int hcp_entry;   // 2 while the points of an HCP deal are being typed
     int hcp_typed;   // the points typed so far, -1 for none
     int anim_tick;   // ticks counted towards the next animation step
@@ -147,6 +158,9 @@ public:
     char textbuf[64];
     char textbuf2[70];
     char message[80];  // the latest answer to a command
+    bool message_shown;    // the answer is on the window: no full redraw since
+    Pixmap message_under;  // the window's pixels under the answer, while it is shown
+    int message_x, message_w;  // left edge and width of the answer on the window
     GC gc;       // drawing context
     GC gc_copy;  // copying context (tiles the back buffer onto the window)
     Colormap cmap;
@@ -223,6 +237,7 @@ public:
     int convention_mark;           // 4: the call being validated is a convention call
     int conv_seq;                  // calls since the last convention call (1 right after it)
     int ace_ask;                   // AskState of South's pending ask
+    int alert_shown;               // alert letter on the auction screen: 0 none, else its entry + 1
     int takeout_pending;           // 2: a takeout double waits for the partner's advance
     // Summary of the auction seen from the seat to call, made before each computer call.
     int own_bid_count;             // level bids of the seat to call
@@ -342,6 +357,7 @@ public:
     void new_hand_step();
     void end_of_hand_step();
     void next_trick_step();
+    void redraw_info_page();
     void bidding_system_screen();
     void odds_screen();
     void recap_screen();    // the auction so far, by seat
@@ -484,5 +500,7 @@ public:
     void shiftsub();    // Vulnerability code of the rubber into n
     void rubber_end();  // final totals and bonus of a won rubber, then a new rubber
     void showall();     // help page, score sheet or deal diagram
+    void draw_help();          // the help page
+    void draw_deal_diagram();  // the deal diagram of the hands as they are
     void redraw_score_sheet();  // the latest score sheet again, not scoring anything
 };

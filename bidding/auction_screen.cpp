@@ -34,6 +34,8 @@ constexpr const Sprite* vul_tiles[4] = {&sprites::vul_none, &sprites::vul_both, 
 
 // The auction's alert letters, drawn one over another at the bottom left.
 constexpr int alert_x = 4, alert_dy = -28;
+constexpr const Sprite* alert_letters[4] = {&sprites::alert_s, &sprites::alert_b, &sprites::alert_j,
+                                            &sprites::alert_g};
 
 }  // namespace
 
@@ -61,14 +63,15 @@ static bool auction_over(const Win& w)
            w.bid[w.call_no - 3][0] == 'N';
 }
 
-// The question marks at South's call spot, on the window.
-static void call_prompt(Win& w)
+// The question marks at South's call spot, on the window or in the back buffer.
+static void call_prompt(Win& w, bool on_window = true)
 {
     const int W = w.lay_w, H = w.lay_h;
     const Sprite& felt = sprites::felt_patch;
     const Sprite& ask = sprites::bid_prompt;
-    w.DrawImage4(W / 2 - 16, H / 2 + 56, felt.w, felt.h, felt.x, felt.y, w.sheet2);
-    w.DrawImage4(W / 2 - 8, H / 2 + 56, ask.w, ask.h, ask.x, ask.y, w.sheet2);
+    auto draw = on_window ? &Win::DrawImage4 : &Win::DrawImage2;
+    (w.*draw)(W / 2 - 16, H / 2 + 56, felt.w, felt.h, felt.x, felt.y, w.sheet2);
+    (w.*draw)(W / 2 - 8, H / 2 + 56, ask.w, ask.h, ask.x, ask.y, w.sheet2);
 }
 
 // The end of the auction: the Replay and Continue buttons, on the window.
@@ -103,10 +106,14 @@ static bool computer_calls(Win& w)
     return true;
 }
 
-// An alert letter at the bottom left of the window.
+// An alert letter at the bottom left of the window. The letter on top stays
+// in sight for the rest of the auction, through redraws of the screen.
 static void alert(Win& w, const Sprite& letter)
 {
     w.DrawImage4(alert_x, w.lay_h + alert_dy, letter.w, letter.h, letter.x, letter.y, w.sheet1);
+    for (int i = 0; i < 4; i++)
+        if (alert_letters[i] == &letter)
+            w.alert_shown = i + 1;
 }
 
 // The alert letters for the call just shown by to_call: a convention call,
@@ -201,8 +208,10 @@ static void draw_screen(Win& w)
         if (s.seat == w.dealer)
             w.TextOut(W / 2 + s.dx, H / 2 + s.dy, s.name, "#BB0000");
 
-    // Each seat's latest call; the spot of the seat to call stays empty.
-    for (int k = 1; k <= 3 && w.call_no - k >= 1; k++) {
+    // Each seat's latest call. While the auction runs the spot of the seat
+    // to call stays empty; once it is over every seat shows its last call.
+    const int latest = auction_over(w) ? 4 : 3;
+    for (int k = 1; k <= latest && w.call_no - k >= 1; k++) {
         const int* call = w.bid[w.call_no - k];
         const Offset& spot = call_spot[(w.to_call - k + 4) % 4];
         w.BidOu4(W / 2 + spot.dx, H / 2 + spot.dy, call[0]);
@@ -210,9 +219,11 @@ static void draw_screen(Win& w)
             w.BidOu8(W / 2 + spot.dx, H / 2 + spot.dy, call[1]);
     }
 
+    // South's level digit as call entry typed it: over the prompt, a little
+    // to its right.
     if (w.mode == MODE_BID_STRAIN) {
-        const Offset& south = call_spot[SEAT_SOUTH];
-        w.BidOu4(W / 2 + south.dx, H / 2 + south.dy, w.bid[w.call_no][0]);
+        call_prompt(w, false);
+        w.BidOu4(W / 2 - 4, H / 2 + 56, w.bid[w.call_no][0]);
     }
 }
 
@@ -226,6 +237,8 @@ void Win::showbid()
     if (mode == MODE_BID || mode == MODE_BID_STRAIN) {
         draw_screen(*this);
         DrawWindow();
+        if (call_no > 1 && alert_shown != 0)
+            alert(*this, *alert_letters[alert_shown - 1]);
         if (mode == MODE_BID_STRAIN)
             return;
     }
@@ -262,6 +275,8 @@ void Win::showbid()
         BidOut(x, y, level);
         if (is_level_bid(level))
             BidOu2(x, y, strain);
+        if (call_no == 1)
+            alert_shown = 0;  // the last deal's letter is gone with its screen
         alert_markers(*this);
 
         last_call = level;

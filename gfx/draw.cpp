@@ -229,4 +229,5 @@ void Win::DrawWindow()
     XSetTile(display, gc_copy, backbuf);
     XSetTSOrigin(display, gc_copy, 0, 0);
     XFillRectangle(display, window, gc_copy, 0, 0, 790, 530);
+    message_shown = false;  // the screen covers any answer
 }

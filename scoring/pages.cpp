@@ -240,16 +240,32 @@ void score_sheet(Win& w, int u)
 
 void Win::showall()
 {
-    const int u = page_start();
     if (mode == MODE_HELP) {
-        help_screen(*this, u);
+        draw_help();
     } else if (phase == PHASE_SCORE) {
+        const int u = page_start();
         score_hand(*this);
         score_sheet(*this, u);
+        DrawWindow();
     } else {
-        deal_diagram(*this, u);
+        draw_deal_diagram();
     }
+}
+
+// The help page and the deal diagram only read the game, so an expose can
+// draw them again as they are.
+void Win::draw_help()
+{
+    help_screen(*this, page_start());
     DrawWindow();
+    info_page = INFO_HELP;
+}
+
+void Win::draw_deal_diagram()
+{
+    deal_diagram(*this, page_start());
+    DrawWindow();
+    info_page = INFO_DEAL_DIAGRAM;
 }
 
 void Win::redraw_score_sheet()

@@ -433,11 +433,15 @@ TEST_F(AuctionScreen, AnExposeWithALevelTypedRedrawsTheDigit)
     redraw();
     EXPECT_EQ(w->mode, MODE_BID_STRAIN);
     EXPECT_EQ(w->call_no, 1);
+    // The digit where call entry typed it, over the prompt.
     for (Drawable d : {(Drawable)w->backbuf, (Drawable)w->window}) {
-        // The digit at South's spot, and no prompt.
         const int x = W() / 2 - 16, y = H() / 2 + 56;
-        expect_layers(d, {x, y, 40, 14},
-                      {{&sheets->table, sprites::felt_patch, x, y}, {&sheets->table, sprites::bid_digit(5), x, y}});
+        const Pixels* t = &sheets->table;
+        expect_layers(d, {x, y, 44, 14},
+                      {{t, sprites::felt_patch, x, y},
+                       {t, sprites::bid_prompt, x + 8, y},
+                       {t, sprites::felt_patch, x + 4, y},
+                       {t, sprites::bid_digit(5), x + 4, y}});
     }
     type('d');
     EXPECT_EQ(call_text(w, 1), "5D");
@@ -462,11 +466,13 @@ TEST_F(AuctionScreen, EachSeatShowsItsLatestCallAndTheSeatToCallNothing)
     // Each computer call has replaced the seat's earlier one on the window.
     for (int seat = SEAT_WEST; seat <= SEAT_EAST; seat++)
         expect_call(w->window, seat, call_text(w, w->call_no - 4 + seat));
-    // A redraw shows the last three calls; South's 4H is older.
+    // Three passes have ended the auction: a redraw shows every seat's last
+    // call, South's 4H, the contract, too.
+    ASSERT_EQ(w->phase, PHASE_CONTINUE);
     redraw();
     for (int seat = SEAT_WEST; seat <= SEAT_EAST; seat++)
-        expect_call(w->backbuf, seat, call_text(w, w->call_no - 4 + seat));
-    expect_empty_spot(w->backbuf, SEAT_SOUTH);
+        expect_call(w->backbuf, seat, "P");
+    expect_call(w->backbuf, SEAT_SOUTH, "4H");
 }
 
 TEST_F(AuctionScreen, SeatsBeforeTheFirstCallShowNothing)
@@ -618,10 +624,14 @@ TEST_F(AuctionScreen, ConventionCallsAreMarkedByTheirLetter)
             // The new-hand picture at (6, H - 64) lies under the letter's place.
             expect_shows(w, w->window, 6, bottom, sheets->table, Sprite{pic.x, pic.y + 36, 9, 11});
         }
-        // A redraw takes the letters away.
+        // A redraw shows the letter again, for the rest of the auction.
         redraw();
-        const Sprite& pic = sprites::new_hand;
-        expect_shows(w, w->window, 6, bottom, sheets->table, Sprite{pic.x, pic.y + 36, 9, 11});
+        if (c.letter) {
+            expect_shows(w, w->window, 4, bottom, sheets->cards, *c.letter);
+        } else {
+            const Sprite& pic = sprites::new_hand;
+            expect_shows(w, w->window, 6, bottom, sheets->table, Sprite{pic.x, pic.y + 36, 9, 11});
+        }
         stop();
     }
 }

@@ -334,31 +334,23 @@ TEST_F(Dispatch, CardEntryClicks)
     ADD_FAILURE() << "no card of the suit led was found in the row";
 }
 
-// An expose redraws only the auction and the play table; elsewhere the
-// window keeps what it shows.
+// An expose draws the screen of every mode that an event can find again,
+// and only once for each expose.
 class ExposeRedraw : public ScreenTest {};
 
-TEST_F(ExposeRedraw, OnlyTheAuctionAndThePlayTableAreRedrawn)
+TEST_F(ExposeRedraw, EveryScreenIsRedrawn)
 {
-    struct Case {
-        int mode;
-        bool redrawn;
-    };
-    const Case cases[] = {
-        {MODE_BID, true},           {MODE_BID_STRAIN, true},  {MODE_PLAY_SUIT, false},
-        {MODE_HAND_OVER, false},    {MODE_INFO, false},       {MODE_BIDDING_SYSTEM, false},
-    };
+    const int modes[] = {MODE_BID, MODE_BID_STRAIN, MODE_HAND_OVER, MODE_INFO, MODE_BIDDING_SYSTEM};
     w->bid_rate = 0;
     w->bid[1][0] = '3';
-    for (const Case& c : cases) {
+    for (int mode : modes) {
         w->FillRectangle(0, 0, 790, 530, "#FFFFFF");
         w->DrawWindow();
-        w->mode = c.mode;
+        w->mode = mode;
         w->phase = PHASE_NONE;
         w->trick_no = 0;
         expose();
-        const bool white = window_rgb(5, 5) == 0xFFFFFFu;
-        EXPECT_EQ(!white, c.redrawn) << "mode " << c.mode;
+        EXPECT_NE(window_rgb(5, 5), 0xFFFFFFu) << "mode " << mode;
     }
 }
 
