@@ -157,10 +157,11 @@ TEST_F(Commands, F6DealsSouthThePointsTyped)
     EXPECT_EQ(w->hcp_entry, 2);
     key(XK_1);
     key(XK_7);
-    key(XK_9);  // 179 is no target: the 9 is not taken
     EXPECT_EQ(message(), "South's points (0 to 30), then Return: 17");
+    key(XK_9);  // 179 is no target: the 9 is not taken, and the answer says why
+    EXPECT_EQ(message(), "At most 30 points, then Return: 17");
     expose();
-    EXPECT_EQ(message(), "South's points (0 to 30), then Return: 17") << "still in sight";
+    EXPECT_EQ(message(), "At most 30 points, then Return: 17") << "still in sight";
     key(XK_Return);
     EXPECT_EQ(w->hcp[SEAT_SOUTH], 17);
     EXPECT_EQ(w->hand_no, 2);
