@@ -95,6 +95,29 @@ TEST_F(Commands, AJacobyTransferFollowsItsSwitch)
     }
 }
 
+// An auction left by Control-R right after a computer's transfer leaves no
+// convention pending: the replay bids as the fresh auction did.
+TEST_F(Commands, AReplayAfterAnAbandonedTransferBidsAsTheFreshAuction)
+{
+    w->conv_on[CONV_JACOBY][SIDE_WE] = 1;
+    auto auction = [&] {
+        std::string calls;
+        for (int i = 1; i < w->call_no; i++)
+            calls += std::string{(char)w->bid[i][0], (char)w->bid[i][1], ' '};
+        return calls;
+    };
+    start(TRANSFER, SEAT_WEST);
+    ASSERT_EQ(auction(), "1N NB 2D ") << "West opens 1NT, East transfers";
+    pass_out_the_auction();
+    const std::string fresh = auction();
+
+    start(TRANSFER, SEAT_WEST);
+    ASSERT_EQ(w->to_call, SEAT_SOUTH);
+    key(XK_r, ControlMask);  // abandoned at South's first turn
+    pass_out_the_auction();
+    EXPECT_EQ(auction(), fresh);
+}
+
 TEST_F(Commands, F10ToF12ShowAndHideAHandAtOnce)
 {
     SheetPixels sheets(w);
