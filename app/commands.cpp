@@ -30,6 +30,23 @@ bool acts(const Win& w, Where where)
 
 void clear(Win& w) { w.FillRectangle(0, 0, w.win_w, w.win_h, "#000000"); }
 
+// A hand played to its thirteenth trick is scored when its score sheet is
+// drawn. A command that deals from the summary or the deal diagram draws that
+// sheet first, so the hand is scored once before the next deal replaces it;
+// once the sheet has been up (phase none) there is nothing left to score, and
+// an unfinished or passed-out hand is never scored.
+void score_if_due(Win& w)
+{
+    if (w.mode != MODE_HAND_OVER || w.trick_no <= 12 || w.phase == PHASE_NONE)
+        return;
+    w.phase = PHASE_SCORE;
+    w.showall();
+    w.phase = PHASE_NONE;
+}
+
+// "1 point", "17 points".
+const char* points(int count) { return count == 1 ? "point" : "points"; }
+
 // The auction or the play table drawn again with the settings as they are
 // now; the end-of-hand pages show no setting.
 void redraw(Win& w)
@@ -69,14 +86,19 @@ void show_hand(Win& w, int& shown, const char* seat)
 // A deal of the same cards, each seat holding its right-hand neighbour's.
 void revolve(Win& w)
 {
+    score_if_due(w);
     w.deal_mode = DEAL_REVOLVE;
     w.new_hand_step();
     w.say("Each seat has the hand of the seat before it");
 }
 
-void hcp_prompt(Win& w)
+// The prompt of the points entry; `over` when the digit typed would have
+// gone past 30 and was not taken.
+void hcp_prompt(Win& w, bool over = false)
 {
-    if (w.hcp_typed < 0)
+    if (over)
+        snprintf(w.textbuf, sizeof w.textbuf, "At most 30 points, then Return: %d", w.hcp_typed);
+    else if (w.hcp_typed < 0)
         snprintf(w.textbuf, sizeof w.textbuf, "South's points (0 to 30), then Return: ");
     else
         snprintf(w.textbuf, sizeof w.textbuf, "South's points (0 to 30), then Return: %d", w.hcp_typed);
@@ -94,13 +116,14 @@ void start_hcp_deal(Win& w)
 void deal_with_points(Win& w)
 {
     w.hcp_entry = 0;
+    score_if_due(w);
     clear(w);
     w.hand_no += 1;
     w.dealer = (w.dealer + 1) % 4;
     w.hcp_target = w.hcp_typed;
     w.hcp_deal();
     w.showbid();
-    snprintf(w.textbuf, sizeof w.textbuf, "HCP deal: South holds %d points", w.hcp_target);
+    snprintf(w.textbuf, sizeof w.textbuf, "HCP deal: South holds %d %s", w.hcp_target, points(w.hcp_target));
     w.say(w.textbuf);
 }
 
@@ -116,6 +139,7 @@ void info_screen(Win& w, void (Win::*draw)())
 // hand in play stays and the message says why.
 void load_hand(Win& w)
 {
+    score_if_due(w);
     const int hand_no = w.hand_no;
     w.load_pbn();
     if (w.hand_no == hand_no)
@@ -143,8 +167,8 @@ const Command commands[] = {
     {XK_F10, false, ANYWHERE, [](Win& w) { show_hand(w, w.show_west, "West"); }},
     {XK_F11, false, ANYWHERE, [](Win& w) { show_hand(w, w.show_north, "North"); }},
     {XK_F12, false, ANYWHERE, [](Win& w) { show_hand(w, w.show_east, "East"); }},
-    {XK_n, true, ANYWHERE, [](Win& w) { w.new_hand_step(); }},
-    {XK_r, true, ANYWHERE, [](Win& w) { w.replay_step(); }},
+    {XK_n, true, ANYWHERE, [](Win& w) { score_if_due(w); w.new_hand_step(); }},
+    {XK_r, true, ANYWHERE, [](Win& w) { score_if_due(w); w.replay_step(); }},
     {XK_b, true, ANYWHERE, [](Win& w) { info_screen(w, &Win::recap_screen); }},
     {XK_c, true, ANYWHERE, [](Win& w) { info_screen(w, &Win::tricks_screen); }},
     {XK_s, true, ANYWHERE, [](Win& w) { info_screen(w, &Win::session_screen); }},
@@ -155,14 +179,18 @@ const Command commands[] = {
 }  // namespace
 
 // The points of an HCP deal being typed: digits, BackSpace, Return to deal,
-// Escape to give up. Any other key gives up too and goes on as usual.
+// Escape to give up. Any other key gives up too, says so and goes on as
+// usual; a modifier key alone is part of typing and changes nothing.
 bool Win::hcp_entry_key(unsigned long key)
 {
+    if (IsModifierKey(key))
+        return true;
     if (key >= XK_0 && key <= XK_9) {
-        const int points = (hcp_typed < 0 ? 0 : 10 * hcp_typed) + (int)(key - XK_0);
-        if (points <= 30)
-            hcp_typed = points;
-        hcp_prompt(*this);
+        const int typed = (hcp_typed < 0 ? 0 : 10 * hcp_typed) + (int)(key - XK_0);
+        const bool over = typed > 30;
+        if (!over)
+            hcp_typed = typed;
+        hcp_prompt(*this, over);
         return true;
     }
     if (key == XK_BackSpace) {
@@ -175,11 +203,8 @@ bool Win::hcp_entry_key(unsigned long key)
         return true;
     }
     hcp_entry = 0;
-    if (key == XK_Escape || key == XK_Return) {
-        say("No HCP deal");
-        return true;
-    }
-    return false;
+    say("No HCP deal");
+    return key == XK_Escape || key == XK_Return;
 }
 
 bool Win::command_key(unsigned long key, unsigned state)

@@ -28,7 +28,9 @@ void Win::process_event(XEvent event)
         expose_redraw();
         break;
     case ClientMessage:
-        if ((Atom)event.xclient.data.l[0] == del_atom)
+        // Only the window manager's delete request closes the game; without
+        // that atom on the server no message does.
+        if (del_atom != 0 && (Atom)event.xclient.data.l[0] == del_atom)
             close();
         break;
     default:
@@ -378,6 +380,10 @@ void Win::key_press(XEvent& event)
 void Win::button_release(XEvent& event)
 {
     const Click click = {event.xbutton.x, event.xbutton.y, event.xbutton.button};
+    // A click is none of the points entry's keys: it gives the entry up, as
+    // Escape does, and then acts as usual.
+    if (hcp_entry != 0)
+        hcp_entry_key(XK_Escape);
     for (const ButtonRule& rule : button_rules)
         if (rule.applies(*this, click) && rule.act(*this, click))
             return;

@@ -50,6 +50,17 @@ int Win::create(int width)
     size_hints.min_height = size_hints.max_height = win_h;
 
     XSetStandardProperties(display, window, WINDOW_TITLE, "window", None, nullptr, 0, &size_hints);
+    // The class by which desktops match the window to its desktop entry, and
+    // the title as the newer window managers read it.
+    XClassHint class_hint;
+    class_hint.res_name = const_cast<char*>("tenace");
+    class_hint.res_class = const_cast<char*>("Tenace");
+    XSetClassHint(display, window, &class_hint);
+    char* names[2] = {const_cast<char*>("_NET_WM_NAME"), const_cast<char*>("UTF8_STRING")};
+    Atom atoms[2];
+    XInternAtoms(display, names, 2, False, atoms);  // one round trip for both
+    XChangeProperty(display, window, atoms[0], atoms[1], 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(WINDOW_TITLE), (int)strlen(WINDOW_TITLE));
     XSelectInput(display, window, KeyPressMask | ButtonPressMask | ButtonReleaseMask | ExposureMask);
 
     del_atom = XInternAtom(display, "WM_DELETE_WINDOW", True);

@@ -94,6 +94,29 @@ TEST_F(Commands, AJacobyTransferFollowsItsSwitch)
     }
 }
 
+// An auction left by Control-R right after a computer's transfer leaves no
+// convention pending: the replay bids as the fresh auction did.
+TEST_F(Commands, AReplayAfterAnAbandonedTransferBidsAsTheFreshAuction)
+{
+    w->conv_on[CONV_JACOBY][SIDE_WE] = 1;
+    auto auction = [&] {
+        std::string calls;
+        for (int i = 1; i < w->call_no; i++)
+            calls += std::string{(char)w->bid[i][0], (char)w->bid[i][1], ' '};
+        return calls;
+    };
+    start(TRANSFER, SEAT_WEST);
+    ASSERT_EQ(auction(), "1N NB 2D ") << "West opens 1NT, East transfers";
+    pass_out_the_auction();
+    const std::string fresh = auction();
+
+    start(TRANSFER, SEAT_WEST);
+    ASSERT_EQ(w->to_call, SEAT_SOUTH);
+    key(XK_r, ControlMask);  // abandoned at South's first turn
+    pass_out_the_auction();
+    EXPECT_EQ(auction(), fresh);
+}
+
 TEST_F(Commands, F10ToF12ShowAndHideAHandAtOnce)
 {
     SheetPixels sheets(w);
@@ -156,10 +179,11 @@ TEST_F(Commands, F6DealsSouthThePointsTyped)
     EXPECT_EQ(w->hcp_entry, 2);
     key(XK_1);
     key(XK_7);
-    key(XK_9);  // 179 is no target: the 9 is not taken
     EXPECT_EQ(message(), "South's points (0 to 30), then Return: 17");
+    key(XK_9);  // 179 is no target: the 9 is not taken, and the answer says why
+    EXPECT_EQ(message(), "At most 30 points, then Return: 17");
     expose();
-    EXPECT_EQ(message(), "South's points (0 to 30), then Return: 17") << "still in sight";
+    EXPECT_EQ(message(), "At most 30 points, then Return: 17") << "still in sight";
     key(XK_Return);
     EXPECT_EQ(w->hcp[SEAT_SOUTH], 17);
     EXPECT_EQ(w->hand_no, 2);

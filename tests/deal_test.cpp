@@ -240,7 +240,7 @@ TEST_F(DealTest, DealClearsThePreviousPlay)
                            w->cashing[19], w->holdup[3], w->tricks_needed, w->sure_winners,
                            w->sure_trump_tricks, w->tricks_short, w->establish_plan,
                            w->long_suit, w->first_trump_round, w->no_ace, w->no_king,
-                           w->no_queen, w->no_jack};
+                           w->no_queen, w->no_jack, w->conv_seq};
     for (size_t i = 0; i < sizeof cleared / sizeof cleared[0]; i++)
         EXPECT_EQ(cleared[i], 0) << "member " << i;
     for (int k = 0; k < AUCTION_SLOTS; k++) {
@@ -253,8 +253,7 @@ TEST_F(DealTest, DealClearsThePreviousPlay)
     // The auction starts with the dealer.
     EXPECT_EQ(w->call_no, 1);
     EXPECT_EQ(w->to_call, 2);
-    // The convention counter and the rubber run on across hands.
-    EXPECT_EQ(w->conv_seq, 5);
+    // The rubber runs on across hands.
     EXPECT_EQ(w->rubber[2], 7);
     // The last cards and the trick stay until this hand overwrites them.
     EXPECT_EQ(w->table_card[1][0], 'K');

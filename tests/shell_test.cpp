@@ -138,6 +138,41 @@ TEST(Window, HasFixedSizeHintsTitleAndProtocol)
     delete w;
 }
 
+// The window names its class for the desktop, which the desktop entry gives
+// as the class that starts it, and its title as the newer managers read it.
+TEST(Window, NamesItsClassAndTitleForTheDesktop)
+{
+    ScratchDir dir;
+    Win* w = new Win();
+    ASSERT_NE(w->create(790), 0);
+    XClassHint hint;
+    ASSERT_TRUE(XGetClassHint(w->display, w->window, &hint));
+    EXPECT_STREQ(hint.res_name, "tenace");
+    EXPECT_STREQ(hint.res_class, "Tenace");
+    const std::string wm_class = hint.res_class;
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* title = nullptr;
+    ASSERT_EQ(XGetWindowProperty(w->display, w->window, XInternAtom(w->display, "_NET_WM_NAME", False), 0, 256,
+                                 False, AnyPropertyType, &type, &format, &count, &after, &title),
+              Success);
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(type, XInternAtom(w->display, "UTF8_STRING", False));
+    EXPECT_EQ(format, 8);
+    EXPECT_EQ(std::string((const char*)title, count), "https://tenace.games");
+    XFree(title);
+    close_game_display(w);
+    delete w;
+
+    std::vector<unsigned char> entry = read_file(SOURCE_DIR "/assets/tenace.desktop");
+    EXPECT_NE(std::string(entry.begin(), entry.end()).find("\nStartupWMClass=" + wm_class + "\n"),
+              std::string::npos);
+}
+
 // ---- the settings file, through the real binary ----
 
 class SettingsFile : public ::testing::Test {
@@ -299,6 +334,28 @@ TEST_F(CloseRequest, OtherClientMessageDoesNothing)
     client_message(0);
     EXPECT_EQ(access("vdm.cfg", F_OK), -1);
     EXPECT_EQ(w->mode, MODE_BID);
+}
+
+// A server without the delete atom: no client message closes the game, one
+// whose first word is 0 included.
+TEST_F(CloseRequest, WithoutTheDeleteAtomNothingCloses)
+{
+    EXPECT_EXIT(
+        {
+            Win* own = new Win();
+            own->create(790);
+            del_atom = 0;
+            XEvent ev;
+            memset(&ev, 0, sizeof ev);
+            ev.xclient.type = ClientMessage;
+            ev.xclient.format = 32;
+            ev.xclient.data.l[0] = 0;
+            own->process_event(ev);
+            fprintf(stderr, "still open\n");
+            exit(3);
+        },
+        ::testing::ExitedWithCode(3), "still open");
+    EXPECT_EQ(access("vdm.cfg", F_OK), -1) << "no settings were written";
 }
 
 TEST_F(CloseRequest, DeleteMessageWritesSettingsAndExitsZero)

@@ -485,8 +485,10 @@ private:
         }
     }
 
-    // The rubber changes only when a played hand is scored: the event that
-    // takes the score sheet from PHASE_SCORE to PHASE_NONE after trick 13.
+    // The rubber changes only when a played hand is scored: an event on the
+    // pages of a hand played to trick 13 that has not been scored yet, which
+    // either shows the score sheet (PHASE_NONE after) or, as a command that
+    // deals, scores it first and starts the next auction.
     // Its entries then only grow, or all are cleared for a new rubber.
     void check_rubber(bool burst)
     {
@@ -501,8 +503,10 @@ private:
             return;
         if (scored > 1)
             return fail("one event scored " + std::to_string(scored) + " hands");
-        if (scored == 1 && !(b_.mode == MODE_HAND_OVER && b_.phase == PHASE_SCORE && b_.trick_no == 13 &&
-                             w.phase == PHASE_NONE && w.mode == MODE_HAND_OVER))
+        const bool sheet = w.mode == MODE_HAND_OVER && w.phase == PHASE_NONE;
+        const bool next_deal = w.mode <= 99 && w.trick_no == 0;
+        if (scored == 1 && !(b_.mode == MODE_HAND_OVER && b_.phase != PHASE_NONE && b_.trick_no == 13 &&
+                             (sheet || next_deal)))
             return fail("a hand was scored from mode " + std::to_string(b_.mode) + ", phase " +
                         std::to_string(b_.phase) + ", trick " + std::to_string(b_.trick_no));
         if (changed) {
