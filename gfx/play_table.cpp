@@ -143,7 +143,8 @@ void Win::typed_rank()
     const int W = lay_w, H = lay_h;
     front(*this, W / 2 - 8, H / 2 - 43 * to_play + 12, sprites::white_patch, sheet1);
     snprintf(textbuf2, sizeof textbuf2, "%c", rank_chars[pick_rank - 1]);
-    TextOu2(W / 2, H / 2 - 40 * to_play + 16, textbuf2, "#DDDDDD");
+    // Where card entry first showed it, so that a redraw puts it back there.
+    TextOu2(W / 2 - 2, H / 2 - 42 * to_play + 16, textbuf2, "#DDDDDD");
 }
 
 void Win::trick_piles(bool on_window)

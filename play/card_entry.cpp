@@ -42,7 +42,7 @@ void Win::getcard(unsigned long key)
 {
     lay_w = win_w;
     lay_h = win_h;
-    const int W = lay_w, H = lay_h, s = to_play;
+    const int s = to_play;
 
     if (mode == MODE_PLAY_CARD) {
         const int c = key_in(key, card_keys);
@@ -77,11 +77,7 @@ void Win::getcard(unsigned long key)
                 return;
         }
 
-        // The typed rank over the prompt card's question mark.
-        const Sprite& patch = sprites::white_patch;
-        DrawImage4(W / 2 - 8, H / 2 - 43 * s + 12, patch.w, patch.h, patch.x, patch.y, sheet1);
-        snprintf(textbuf, sizeof textbuf, "%c", rank_chars[pick_rank - 1]);
-        TextOu2(W / 2 - 2, H / 2 - 42 * s + 16, textbuf, "#DDDDDD");
+        typed_rank();
 
         if (implied < 0) {
             mode = MODE_PLAY_SUIT;

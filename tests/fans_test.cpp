@@ -729,7 +729,7 @@ TEST_F(TableRedraw, ATypedRankIsEchoedOnThePromptAndContinueShowsAfterATrick)
         Canvas c = region(369, y, 48, 80, sheets->cards);
         c.paint(sprites::prompt_card_any, 369, y);
         c.paint(sprites::white_patch, 395 - 8, 265 - 43 * seat + 12);
-        expect_region(c.px, {{centred(395, 265 - 40 * seat + 16, 8), echo}});
+        expect_region(c.px, {{centred(395 - 2, 265 - 42 * seat + 16, 8), echo}});
     }
     w->mode = MODE_TRICK_DONE;
     w->cards_in_trick = 0;

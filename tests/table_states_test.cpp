@@ -342,7 +342,7 @@ TEST_F(TableStates, ATypedRankStaysOnThePromptWhenTheCardBeforeLands)
         const Point spot = trick_spot(S, W, H);
         const Sprite patch{W / 2 - 8, H / 2 + 12, white_patch.w, white_patch.h};
         shows_around(spot.x, spot.y, sheets->cards, prompt_card_any, {patch});
-        shows_text(W / 2, H / 2 + 16, "5", "#DDDDDD");
+        shows_text(W / 2 - 2, H / 2 + 16, "5", "#DDDDDD");
         // Around the rank the patch is white.
         const uint32_t white = sheets->cards.at(white_patch.x, white_patch.y);
         const Pixels got = grab(w, w->window, patch.x, patch.y, patch.w, patch.h);
