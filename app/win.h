@@ -371,23 +371,23 @@ public:
     void private_colormap();
     void FillRectangle(int x, int y, int width, int height, const char* colour);
     void DrawRectangle(int x, int y, int width, int height, const char* colour);
-    void TextOut(int x, int y, const char* text, const char* colour);
-    void TextOu2(int x, int y, const char* text, const char* colour);
+    void TextOut(int x, int y, const char* text, const char* colour);  // text centred on x into the back buffer
+    void TextOu2(int x, int y, const char* text, const char* colour);  // the same onto the window
     void DrawText(int x, int y, const char* text, const char* colour, int size);
     XFontStruct* load_font(int size);  // bold Helvetica of that pixel size, or null
-    void DrawWindow();
+    void DrawWindow();  // the back buffer copied onto the window
     void say(const char* text);  // a short answer to a command, until the next redraw
 
     // ---- Sprite sheets, sprite blits and glyphs ----
     int LoadImage(char** data);
     bool send_sheets(int bands);  // up to `bands` more bands of each sheet to the server; true when all are there
-    void DrawImage2(int x, int y, int width, int height, int sx, int sy, int image);
-    void DrawImage4(int x, int y, int width, int height, int sx, int sy, int image);
-    void BidOut(int x, int y, int level);
-    void BidOu4(int x, int y, int level);
-    void BidOu2(int x, int y, int strain);
-    void BidOu8(int x, int y, int strain);
-    void putsuit(int strain, int x, int y);
+    void DrawImage2(int x, int y, int width, int height, int sx, int sy, int image);  // a sheet rectangle into the back buffer
+    void DrawImage4(int x, int y, int width, int height, int sx, int sy, int image);  // the same onto the window
+    void BidOut(int x, int y, int level);   // a level glyph into the back buffer
+    void BidOu4(int x, int y, int level);   // the same onto the window
+    void BidOu2(int x, int y, int strain);  // a strain glyph into the back buffer
+    void BidOu8(int x, int y, int strain);  // the same onto the window
+    void putsuit(int strain, int x, int y); // a small suit icon into the back buffer
 
     // ---- Parts of the full-window pages ----
     int page_start();  // layout = window, the back buffer black; returns the text unit
@@ -399,17 +399,17 @@ public:
     void l22000(int seat);  // seat's fan into the back buffer; 6: the play table
     void l22100(int seat);  // the same onto the window
     void l22200(int seat);  // clears seat's hand area on the window
-    int cardbyposition(int seat, int x);
+    int cardbyposition(int seat, int x);  // rank of seat's card under x (0: none), its suit in hit_suit
     void fan_place(int seat, int suit, int rank);  // the card's corner in seat's fan into place_x, place_y
-    void putquestion();
-    void displ4();
+    void putquestion();  // the prompt card at the trick spot of the human seat on turn
+    void displ4();       // the whole play table into the back buffer, then onto the window
     void trick_piles(bool on_window);                    // the two sides' trick piles
     void trick_record(bool on_window, int west_rank_x);  // trick counts and the last trick
     void typed_rank();  // the rank typed so far, on a white patch over the prompt's question mark
 
     // ---- Card animation queue ----
-    bool DrawCard(int seat, int rank, int suit, int x, int y, int tx, int ty);
-    bool DrawCar2();
+    bool DrawCard(int seat, int rank, int suit, int x, int y, int tx, int ty);  // queues a card from (x, y) to (tx, ty)
+    bool DrawCar2();      // one step of the first queued card; true while cards are queued
     void land_flights();  // every queued card put at its place at the trick at once
     void drop_flights();  // every queued card forgotten; for a redraw or a page over the table
 
@@ -440,8 +440,8 @@ public:
     void showbd();    // validates and completes bid[call_no]; verdict in last_call
 
     // ---- Auction screen, call entry and auction driver ----
-    void getbid(unsigned long key);
-    void showbid();
+    void getbid(unsigned long key);  // South's call keys: level, then strain; pass, double, redouble
+    void showbid();                  // auction screen and driver: the computer's calls up to South's turn or the end
 
     // ---- Computer bidding routines ----
     void bids();       // the call of West, North or East into bid[call_no]
@@ -461,7 +461,7 @@ public:
     void claim();           // the user claims the tricks left for North-South
     void claim_search();    // result 2 when North-South take every trick left against any defence
     void recommend();       // shows the card the computer would play for the user
-    void getcard(unsigned long key);
+    void getcard(unsigned long key);  // the user's card keys: rank, suit, space
     void cardck();          // rank key in key_char to pick_rank
     void display_card();    // commits the card at position cards_in_trick and sends it to the trick
     void setup_contract();  // contract, declarer, doubling and leader from the auction
@@ -480,19 +480,19 @@ public:
     void discard();         // the discard of a void seat that does not ruff
 
     // ---- Play: leads, first-trick planning, two-trick endgame routines ----
-    void l35000();
-    void sqck();
-    void top2();
-    void next();
-    void sequence();
-    void l46000();
-    void fworth();
-    void akqrs();
-    void zflags();
-    void jlongs();
-    void l56000();
-    void l56600();
-    void l56800();
+    void l35000();    // the lead of every trick: the human's turn, trick 12's analysis, or a computer lead
+    void sqck();      // seat_param 2 with a top sequence (AK, KQ, or three from the jack up) outside trumps
+    void top2();      // seat_param 2 with a suit to_play can cash from the top; the suit in lead_suit_choice
+    void next();      // rank_idx down to the next unplayed rank of lead_suit_choice; suit_param 2 past the two
+    void sequence();  // result 20 with three in a row from the six up in lead_suit_choice, top in rank_idx
+    void l46000();    // the first-trick plan: tricks needed, sure winners, hold-ups, a long suit to set up
+    void fworth();    // sure winners of the declaring side in suit suit_idx, into suit_idx
+    void akqrs();     // no_ace .. no_jack: 4 when the declaring side lacks that honour of suit_param
+    void zflags();    // clears no_ace .. no_jack
+    void jlongs();    // the side of seat n: its longest side suit, or the one with more honours, into n
+    void l56000();    // trick 12's lead chosen by playing out the sixteen ways of the last two tricks
+    void l56600();    // suit_idx 2 when scenario n is illegal: a seat discards at trick 12 holding the suit led
+    void l56800();    // tricks of the leader's side in scenario n over the last two tricks, into suit_idx
 
     // ---- Scoring routines ----
     void l62000();      // scores the hand just played into rubber
