@@ -331,7 +331,13 @@ using SettingsCommands = LiveGame;
 TEST_F(SettingsCommands, AreKeptInTheSettingsFile)
 {
     start(settings_with_pause(0));
-    keys("F2 F2 F3 F10 F11 F12 F9 F3 F12 Escape");
+    // The Bidding System screen shows once the keys before it are handled,
+    // the auction again once the ones on it are.
+    keys("F2 F2 F3 F10 F11 F12 F9");
+    ASSERT_TRUE(wait_for([&] { return shows(W / 2 - 30, H - 70, sprites::button_continue, true); }))
+        << "the Bidding System screen did not come";
+    keys("F3 F12 Escape");
+    ASSERT_TRUE(wait_for([&] { return view() == View::AUCTION_CALL; })) << "the auction did not come back";
     RunResult r = close();
     EXPECT_EQ(r.status, 0);
     std::vector<unsigned char> cfg = read_file(dir->file("vdm.cfg"));

@@ -2,7 +2,46 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <thread>
+
+namespace {
+
+// The window's pixels as the server holds them, for telling a change.
+std::vector<char> raw_window(Display* d, Window w, int width, int height)
+{
+    std::vector<char> bytes;
+    XImage* img = XGetImage(d, w, 0, 0, (unsigned)width, (unsigned)height, AllPlanes, ZPixmap);
+    if (img == nullptr)
+        return bytes;
+    bytes.assign(img->data, img->data + (size_t)img->bytes_per_line * img->height);
+    XDestroyImage(img);
+    return bytes;
+}
+
+}  // namespace
+
+Hands hands_of(const std::string& pbn_deal)
+{
+    Hands h;
+    const std::string letters = "SWNE";  // by seat code
+    const std::string ranks = "23456789TJQKA";
+    int seat = (int)letters.find(pbn_deal[0]);
+    int suit = 0;
+    for (size_t i = 2; i < pbn_deal.size(); i++) {
+        const char c = pbn_deal[i];
+        if (c == ' ') {
+            seat = (seat + 1) % 4;
+            suit = 0;
+        } else if (c == '.') {
+            suit++;
+        } else {
+            h.cards[seat].insert(13 * suit + (int)ranks.find(c));
+        }
+    }
+    return h;
+}
 
 void LiveGame::SetUp()
 {
@@ -59,16 +98,17 @@ void LiveGame::start(const std::vector<unsigned char>& settings, const std::vect
     XGetWindowAttributes(viewer->display, window, &at);
     W = at.width;
     H = at.height;
+    viewer->win_w = W;
+    viewer->win_h = H;
     std::string cmd = "DISPLAY=" + server->name() + " xdotool windowfocus --sync " + std::to_string(window);
     ASSERT_EQ(system(cmd.c_str()), 0);
-    settle(200);  // the first expose and the computer's opening calls
+    ASSERT_NE(wait_view(), View::OTHER) << "the first screen did not come";
 }
 
 void LiveGame::keys(const std::string& names)
 {
-    std::string cmd = "DISPLAY=" + server->name() + " xdotool key --delay 5 " + names;
+    std::string cmd = "DISPLAY=" + server->name() + " xdotool key --delay 0 " + names;
     ASSERT_EQ(system(cmd.c_str()), 0) << cmd;
-    settle();
 }
 
 void LiveGame::click(int x, int y, int button)
@@ -76,12 +116,24 @@ void LiveGame::click(int x, int y, int button)
     std::string cmd = "DISPLAY=" + server->name() + " xdotool mousemove --window " + std::to_string(window) + " " +
                       std::to_string(x) + " " + std::to_string(y) + " click " + std::to_string(button);
     ASSERT_EQ(system(cmd.c_str()), 0) << cmd;
-    settle();
 }
 
-void LiveGame::settle(int ms)
+bool LiveGame::wait_for(const std::function<bool()>& done, int timeout_ms)
 {
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+bool LiveGame::changes(const std::function<void()>& input)
+{
+    const std::vector<char> before = raw_window(viewer->display, window, W, H);
+    input();
+    return wait_for([&] { return raw_window(viewer->display, window, W, H) != before; });
 }
 
 bool LiveGame::shows(int x, int y, const Sprite& r, bool table_sheet)
@@ -98,7 +150,7 @@ bool LiveGame::shows(int x, int y, const Sprite& r, bool table_sheet)
 RunResult LiveGame::close()
 {
     game->close_window(window);
-    return game->wait(5000);
+    return game->wait(WAIT_MS);
 }
 
 using namespace sprites;
@@ -142,12 +194,18 @@ View LiveGame::view()
 
 View LiveGame::wait_view(int timeout_ms)
 {
-    auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-    View s = view();
-    while (s == View::OTHER && std::chrono::steady_clock::now() < until) {
-        settle(10);
+    View s = View::OTHER;
+    wait_for([&] { return (s = view()) != View::OTHER; }, timeout_ms);
+    return s;
+}
+
+View LiveGame::leave(View from)
+{
+    View s = View::OTHER;
+    wait_for([&] {
         s = view();
-    }
+        return s != View::OTHER && s != from;
+    });
     return s;
 }
 
@@ -167,18 +225,38 @@ int LiveGame::face_at(int x, int y)
     return -1;
 }
 
+int LiveGame::face_at_spot(int seat)
+{
+    const int spots[4][2] = {{W / 2 - 26, H / 2}, {W / 2 - 77, H / 2 - 43}, {W / 2 - 26, H / 2 - 86},
+                             {W / 2 + 25, H / 2 - 43}};
+    return face_at(spots[seat][0], spots[seat][1]);
+}
+
+bool LiveGame::trick_shown()
+{
+    for (int seat = 0; seat < 4; seat++)
+        if (face_at_spot(seat) < 0)
+            return false;
+    return true;
+}
+
+void LiveGame::pass()
+{
+    ASSERT_TRUE(changes([&] { keys("p"); })) << "South's pass changed nothing on the screen";
+}
+
 bool LiveGame::bid_to_a_contract(bool use_mouse)
 {
     for (int step = 0; step < 200; step++) {
         View s = wait_view();
         if (s == View::AUCTION_CALL) {
-            keys("p");
+            pass();
         } else if (s == View::AUCTION_OVER || s == View::DEAL_DIAGRAM) {
             if (use_mouse)
                 click(W / 2, 200);
             else
                 keys("Return");
-            if (s == View::AUCTION_OVER && wait_view() != View::DEAL_DIAGRAM)
+            if (leave(s) != View::DEAL_DIAGRAM && s == View::AUCTION_OVER)
                 return true;
         } else {
             ADD_FAILURE() << "during the auction: " << view_name(s);
@@ -188,18 +266,26 @@ bool LiveGame::bid_to_a_contract(bool use_mouse)
     return false;
 }
 
-bool LiveGame::click_a_card(int seat)
+void LiveGame::wait_played(int seat)
 {
-    int y = seat == SEAT_SOUTH ? H - 50 : 50;
-    for (int x = 60; x < W - 60; x += 13) {
-        click(x, y);
-        if (!prompt_at(seat))
-            return true;
-    }
-    return false;
+    ASSERT_TRUE(wait_for([&] { return face_at_spot(seat) >= 0; }))
+        << (seat == SEAT_SOUTH ? "South's" : "North's") << " card did not reach the table";
 }
 
-void LiveGame::play_to_summary(bool use_mouse)
+void LiveGame::next_trick(bool use_mouse)
+{
+    ASSERT_TRUE(wait_for([&] { return trick_shown(); })) << "the trick's cards did not all land";
+    // The table is drawn again for the next trick; that trick may need no
+    // input at all (singletons of the suit led) and end as this one did.
+    ASSERT_TRUE(changes([&] {
+        if (use_mouse)
+            click(W / 2, H / 2);
+        else
+            keys("Return");
+    })) << "Continue did nothing";
+}
+
+void LiveGame::play_to_summary()
 {
     for (int step = 0; step < 100; step++) {
         View s = wait_view();
@@ -208,23 +294,59 @@ void LiveGame::play_to_summary(bool use_mouse)
             return;
         case View::PLAY_SOUTH:
         case View::PLAY_NORTH:
-            if (use_mouse)
-                ASSERT_TRUE(click_a_card(s == View::PLAY_SOUTH ? SEAT_SOUTH : SEAT_NORTH))
-                    << "no card of the hand could be clicked";
-            else
-                keys("space");
+            keys("space");
+            wait_played(s == View::PLAY_SOUTH ? SEAT_SOUTH : SEAT_NORTH);
             break;
         case View::TRICK_DONE:
-            if (use_mouse)
-                click(W / 2, H / 2);
-            else
-                keys("Return");
+            next_trick(false);
             break;
         default:
             FAIL() << "during the play: " << view_name(s);
         }
     }
     FAIL() << "the hand did not end";
+}
+
+void LiveGame::write_deal(const std::string& pbn_deal, char dealer)
+{
+    std::ofstream out(dir->file("tenace.pbn"));
+    out << "[Event \"\"]\n[Dealer \"" << dealer << "\"]\n[Deal \"" << pbn_deal << "\"]\n\n";
+}
+
+void LiveGame::load_deal(const Hands& hands)
+{
+    keys("F8");
+    ASSERT_TRUE(wait_for([&] {
+        const View s = view();
+        return (s == View::AUCTION_CALL || s == View::AUCTION_OVER) && fan_shows(SEAT_SOUTH, hands.cards[SEAT_SOUTH]);
+    })) << "the deal of tenace.pbn did not come";
+}
+
+void LiveGame::hold(int seat, const std::set<int>& cards)
+{
+    memset(viewer->hand[seat], 0, sizeof viewer->hand[seat]);
+    memset(viewer->suit_count[seat], 0, sizeof viewer->suit_count[seat]);
+    for (int c : cards) {
+        viewer->hand[seat][c / 13][c % 13 + 2] = c % 13 + 2;
+        viewer->suit_count[seat][c / 13]++;
+    }
+}
+
+bool LiveGame::fan_shows(int seat, const std::set<int>& cards)
+{
+    hold(seat, cards);
+    for (int suit = 0; suit < 4; suit++) {
+        auto lowest = cards.lower_bound(13 * suit);
+        if (lowest == cards.end() || *lowest >= 13 * suit + 13)
+            continue;
+        const int rank = *lowest % 13 + 2;  // a suit's last card is its lowest
+        viewer->fan_place(seat, suit, rank);
+        // Its left corners are the fan's patches when it lies over another card.
+        const Sprite face = card_in_hand(suit, rank), right = {face.x + 3, face.y, face.w - 3, face.h};
+        if (!shows(viewer->place_x + 3, viewer->place_y, right, false))
+            return false;
+    }
+    return true;
 }
 
 void LiveGame::capture(const std::string& path)

@@ -1,8 +1,10 @@
 // Pictures of the running game for the documentation: the real binary played
 // with real keys under Xvfb, its window captured at the screens worth showing.
 //   SHOTS_DIR=docs build/tests/docs_shots
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "tests/live_game.h"
 
@@ -21,7 +23,7 @@ TEST_F(Shots, AuctionInTheSmallWindow)
     start(settings_with_pause(0), {"6"});
     ASSERT_EQ(wait_view(), View::AUCTION_CALL);
     capture(out("auction-small.png"));
-    keys("F1");
+    ASSERT_TRUE(changes([&] { keys("F1"); }));
     capture(out("help-small.png"));
     close();
 }
@@ -35,25 +37,26 @@ TEST_F(Shots, ACardInFlightAndAFinishedTrick)
     start(settings);
     ASSERT_TRUE(bid_to_a_contract(false));
     for (int step = 0; step < 20; step++) {
-        settle(1500);  // the computer's cards land
-        View s = wait_view();
+        View s = wait_view();  // the prompt shows when the computer's cards have landed
         if (s == View::PLAY_SOUTH || s == View::PLAY_NORTH)
             break;
         ASSERT_EQ(s, View::TRICK_DONE);
-        keys("Return");
+        next_trick(false);
     }
-    ASSERT_EQ(run_program({"xdotool", "key", "space"}, server->name()), 0);
-    settle(150);
+    // The picture is taken a moment after the card has left the hand.
+    ASSERT_TRUE(changes([&] { keys("space"); }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
     capture(out("play-flight.png"));
     // North may still be to play when North and South declare.
     for (int step = 0; step < 4; step++) {
-        settle(2000);
         View s = wait_view();
         if (s == View::TRICK_DONE)
             break;
         keys("space");
+        wait_played(s == View::PLAY_SOUTH ? SEAT_SOUTH : SEAT_NORTH);
     }
     ASSERT_EQ(wait_view(), View::TRICK_DONE);
+    ASSERT_TRUE(wait_for([&] { return trick_shown(); }));
     capture(out("trick-done.png"));
     close();
 }
@@ -64,31 +67,43 @@ TEST_F(Shots, TheLargeWindowThroughARubber)
     start(settings_with_pause(0));
     ASSERT_EQ(wait_view(), View::AUCTION_CALL);
     capture(out("auction.png"));
-    keys("F1");
+    ASSERT_TRUE(changes([&] { keys("F1"); }));
     capture(out("help.png"));
-    keys("Escape F9");
+    auto back = [&] {
+        keys("Escape");
+        return wait_for([&] { return view() == View::AUCTION_CALL; });
+    };
+    ASSERT_TRUE(back());
+    ASSERT_TRUE(changes([&] { keys("F9"); }));
     capture(out("bidding-system.png"));
-    keys("Escape o");
+    ASSERT_TRUE(back());
+    ASSERT_TRUE(changes([&] { keys("o"); }));
     capture(out("odds.png"));
-    keys("Escape");
+    ASSERT_TRUE(back());
 
     bool auction = false, summary = false, game_sheet = false;
     const int v = 16;  // the score sheet's row unit for a 14-pixel font
     for (int step = 0; step < 3000; step++) {
         View s = wait_view();
         if (s == View::AUCTION_CALL) {
-            keys("p");
+            pass();
         } else if (s == View::PLAY_SOUTH || s == View::PLAY_NORTH) {
             keys("space");
+            wait_played(s == View::PLAY_SOUTH ? SEAT_SOUTH : SEAT_NORTH);
+        } else if (s == View::TRICK_DONE) {
+            next_trick(false);
         } else if (s == View::AUCTION_OVER) {
             if (!auction)
                 capture(out("auction-finished.png"));
             auction = true;
             keys("Return");
+            leave(s);
         } else if (s == View::SUMMARY) {
+            ASSERT_TRUE(wait_for([&] { return trick_shown(); }));
             if (!summary)
                 capture(out("summary.png"));
             keys("Return");
+            leave(s);
             if (!summary)
                 capture(out("deal-diagram.png"));
             summary = true;
@@ -111,8 +126,10 @@ TEST_F(Shots, TheLargeWindowThroughARubber)
                 game_sheet = true;
             }
             keys("Return");
+            leave(s);
         } else {
             keys("Return");
+            leave(s);
         }
     }
     close();
