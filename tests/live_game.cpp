@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 namespace {
@@ -100,22 +101,26 @@ void LiveGame::start(const std::vector<unsigned char>& settings, const std::vect
     H = at.height;
     viewer->win_w = W;
     viewer->win_h = H;
-    std::string cmd = "DISPLAY=" + server->name() + " xdotool windowfocus --sync " + std::to_string(window);
-    ASSERT_EQ(system(cmd.c_str()), 0);
+    ASSERT_EQ(run_program({"xdotool", "windowfocus", "--sync", std::to_string(window)}, server->name()), 0);
     ASSERT_NE(wait_view(), View::OTHER) << "the first screen did not come";
 }
 
 void LiveGame::keys(const std::string& names)
 {
-    std::string cmd = "DISPLAY=" + server->name() + " xdotool key --delay 0 " + names;
-    ASSERT_EQ(system(cmd.c_str()), 0) << cmd;
+    std::vector<std::string> argv = {"xdotool", "key", "--delay", "0"};
+    std::istringstream words(names);
+    for (std::string name; words >> name;)
+        argv.push_back(name);
+    ASSERT_EQ(run_program(argv, server->name()), 0) << "xdotool key " << names;
 }
 
 void LiveGame::click(int x, int y, int button)
 {
-    std::string cmd = "DISPLAY=" + server->name() + " xdotool mousemove --window " + std::to_string(window) + " " +
-                      std::to_string(x) + " " + std::to_string(y) + " click " + std::to_string(button);
-    ASSERT_EQ(system(cmd.c_str()), 0) << cmd;
+    ASSERT_EQ(run_program({"xdotool", "mousemove", "--window", std::to_string(window), std::to_string(x),
+                           std::to_string(y), "click", std::to_string(button)},
+                          server->name()),
+              0)
+        << "xdotool click at " << x << ", " << y;
 }
 
 bool LiveGame::wait_for(const std::function<bool()>& done, int timeout_ms)
@@ -351,6 +356,6 @@ bool LiveGame::fan_shows(int seat, const std::set<int>& cards)
 
 void LiveGame::capture(const std::string& path)
 {
-    std::string cmd = "import -display " + server->name() + " -window " + std::to_string(window) + " '" + path + "'";
-    ASSERT_EQ(system(cmd.c_str()), 0) << cmd;
+    ASSERT_EQ(run_program({"import", "-display", server->name(), "-window", std::to_string(window), path}), 0)
+        << "import " << path;
 }
