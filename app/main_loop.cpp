@@ -51,7 +51,11 @@ void Main::tick()
 {
     gettimeofday(&now, nullptr);
     int d = time_diff();
+    // A clock set back makes the elapsed time negative: the tick then sleeps
+    // one tick, not the hour the clock went back.
     int request = clamp_int(2000LL - d + carry);
+    if (request > 2000)
+        request = 2000;
     carry = win.delay(request);
     last = now;
     win.eventloop();

@@ -492,6 +492,13 @@ TEST_F(Tick, AClockJumpNeitherWrapsNorFreezes)
     m->carry = 2000;
     m->tick();
     EXPECT_EQ(m->carry, 0);
+
+    // The clock set back an hour: the next tick sleeps one tick, not an hour.
+    gettimeofday(&m->last, nullptr);
+    m->last.tv_sec += 3600;
+    m->carry = 2000;
+    m->tick();
+    EXPECT_EQ(m->carry, 2000);
 }
 
 // After the first screen, each tick sends one more band of each sheet until
