@@ -39,12 +39,6 @@ constexpr const Sprite* alert_letters[4] = {&sprites::alert_s, &sprites::alert_b
 
 }  // namespace
 
-// A level bid has a digit for its level character.
-static bool is_level_bid(int level)
-{
-    return level != 'N' && level != 'D' && level != 'R';
-}
-
 // Whether the seat's hand is shown face up on the auction screen.
 static bool shows_hand(const Win& w, int seat)
 {

@@ -31,7 +31,7 @@ void Win::getbid(unsigned long key)
     if (mode == MODE_BID) {
         if (!key_in(key, "1234567ndrp "))
             return;
-        if (key >= '1' && key <= '7') {
+        if (is_level_bid((int)key)) {
             call[0] = (int)key;
             BidOut(W / 2 - 4, H / 2 + 56, call[0]);
             mode = MODE_BID_STRAIN;

@@ -6,11 +6,7 @@
 
 // Call k is a level bid: its level character is a digit, not a pass,
 // double or redouble.
-inline bool is_level_bid(const Win& w, int k)
-{
-    int c = w.bid[k][0];
-    return c != 'N' && c != 'D' && c != 'R';
-}
+inline bool is_level_bid(const Win& w, int k) { return is_level_bid(w.bid[k][0]); }
 
 // Strain code of call k, whatever the call: 'S' 0, 'H' 1, 'D' 2, 'C' 3,
 // anything else 4 (so a pass reads as no trump, a redouble as diamonds).

@@ -31,7 +31,7 @@ void Win::setup_contract()
     for (int k = 1; k < last_bid_no; k++) {
         if (bid_seat[k] != declarer && bid_seat[k] != dummy)
             continue;
-        if (bid[k][0] < '1' || bid[k][0] > '7')
+        if (!is_level_bid(bid[k][0]))
             continue;
         if (trumps == STRAIN_NT && bid[k][1] != 'N')
             continue;

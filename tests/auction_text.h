@@ -106,7 +106,7 @@ inline void advance(Win* w)
     w->call_no += 1;
     w->to_call = (w->to_call + 1) % 4;
     w->jump_flag = 0;
-    if (level >= '1' && level <= '7') {
+    if (is_level_bid(level)) {
         w->nbids += 1;
         w->last_level = level - '0';
     }
@@ -129,8 +129,8 @@ inline bool write_call(Win* w, const std::string& text)
         call[0] = 'D', call[1] = 'B';
     } else if (text == "XX") {
         call[0] = 'R', call[1] = 'D';
-    } else if ((text.size() == 2 || text == std::string(1, text[0]) + "NT") && text[0] >= '1' &&
-               text[0] <= '7' && strchr("SHDCN", text[1])) {
+    } else if ((text.size() == 2 || text == std::string(1, text[0]) + "NT") && is_level_bid(text[0]) &&
+               strchr("SHDCN", text[1])) {
         call[0] = text[0], call[1] = text[1];
     } else {
         return false;
