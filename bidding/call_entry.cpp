@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "app/win.h"
+#include "bidding/calls.h"
 
 namespace {
 
@@ -21,8 +22,7 @@ void Win::getbid(unsigned long key)
     const int W = lay_w, H = lay_h;
 
     // Once three passes close the auction no key makes a call.
-    if (call_no > 4 && bid[call_no - 1][0] == 'N' && bid[call_no - 2][0] == 'N' &&
-        bid[call_no - 3][0] == 'N')
+    if (auction_ended(*this))
         return;
     if (conv_seq == 3)
         conv_seq = 0;

@@ -112,13 +112,6 @@ inline void advance(Win* w)
     }
 }
 
-// The auction is over: four calls or more and the last three passes.
-inline bool auction_over(const Win* w)
-{
-    return w->call_no > 4 && w->bid[w->call_no - 1][0] == 'N' && w->bid[w->call_no - 2][0] == 'N' &&
-           w->bid[w->call_no - 3][0] == 'N';
-}
-
 // Writes one call given as text into bid[call_no]; false when it is malformed.
 inline bool write_call(Win* w, const std::string& text)
 {
