@@ -21,11 +21,11 @@ enum Where {
 
 bool acts(const Win& w, Where where)
 {
-    if (w.mode >= MODE_INFO)
+    if (on_info_screen(w.mode))
         return false;
     if (where == CARD_ENTRY)
-        return w.mode > 100 && w.mode <= 129 && w.assist_mode != ASSIST_RECOMMEND;
-    return where == ANYWHERE || w.mode < MODE_HAND_OVER;
+        return in_card_entry(w.mode) && w.assist_mode != ASSIST_RECOMMEND;
+    return where == ANYWHERE || at_table(w.mode);
 }
 
 void clear(Win& w) { w.FillRectangle(0, 0, w.win_w, w.win_h, "#000000"); }
@@ -51,10 +51,10 @@ const char* points(int count) { return count == 1 ? "point" : "points"; }
 // now; the end-of-hand pages show no setting.
 void redraw(Win& w)
 {
-    if (w.mode <= 99) {
+    if (in_auction(w.mode)) {
         clear(w);
         w.showbid();
-    } else if (w.mode < MODE_HAND_OVER) {
+    } else if (at_table(w.mode)) {
         clear(w);
         w.showplay();
     }
@@ -220,7 +220,7 @@ bool Win::command_key(unsigned long key, unsigned state)
         bidding_system_screen();
         return true;
     }
-    if (mode >= MODE_INFO)
+    if (on_info_screen(mode))
         return false;
     if (hcp_entry != 0 && hcp_entry_key(key))
         return true;

@@ -40,9 +40,6 @@ void Win::process_event(XEvent event)
 
 // ---- the steps that several rules share ----
 
-static bool in_auction(const Win& w) { return w.mode <= 99; }
-static bool in_card_entry(const Win& w) { return w.mode > 100 && w.mode <= 129; }
-
 // The back buffer black before a screen is drawn afresh.
 static void clear(Win& w) { w.FillRectangle(0, 0, w.win_w, w.win_h, "#000000"); }
 
@@ -54,7 +51,7 @@ void Win::return_step()
         redraw_end_page();
         return;
     }
-    if (in_auction(*this))
+    if (in_auction(mode))
         showbid();
     else
         showplay();
@@ -171,7 +168,7 @@ struct KeyRule {
 
 const KeyRule key_rules[] = {
     // F1 opens the help page from every state but the information screens.
-    {[](const Win& w, KeySym k) { return k == XK_F1 && w.mode <= 799; },
+    {[](const Win& w, KeySym k) { return k == XK_F1 && !on_info_screen(w.mode); },
      [](Win& w, KeySym&) { w.help_step(); return true; }},
     // Any key closes an information screen, a modifier key alone included.
     {[](const Win& w, KeySym) { return w.mode == MODE_INFO; },
@@ -197,17 +194,17 @@ const KeyRule key_rules[] = {
          return true;
      }},
     // South's call.
-    {[](const Win& w, KeySym) { return in_auction(w) && w.phase == PHASE_NONE; },
+    {[](const Win& w, KeySym) { return in_auction(w.mode) && w.phase == PHASE_NONE; },
      [](Win& w, KeySym& k) { w.getbid(k); return true; }},
     // The finished auction waits for Return.
-    {[](const Win& w, KeySym) { return in_auction(w); },
+    {[](const Win& w, KeySym) { return in_auction(w.mode); },
      [](Win& w, KeySym& k) {
          if (k == XK_Return)
              auction_over(w);
          return true;
      }},
     // The user's card; a key after a recommendation only clears it.
-    {[](const Win& w, KeySym) { return in_card_entry(w); },
+    {[](const Win& w, KeySym) { return in_card_entry(w.mode); },
      [](Win& w, KeySym& k) {
          if (w.assist_mode == ASSIST_RECOMMEND) {
              w.assist_mode = ASSIST_NONE;
@@ -275,10 +272,10 @@ struct ButtonRule {
 
 const ButtonRule button_rules[] = {
     // Any click closes an information screen.
-    {[](const Win& w, const Click&) { return w.mode == MODE_INFO || w.mode == MODE_BIDDING_SYSTEM; },
+    {[](const Win& w, const Click&) { return on_info_screen(w.mode); },
      [](Win& w, const Click&) { w.return_step(); return true; }},
     // During the auction the new-hand picture deals again; any other click shows the help.
-    {[](const Win& w, const Click&) { return in_auction(w) && w.phase == PHASE_NONE; },
+    {[](const Win& w, const Click&) { return in_auction(w.mode) && w.phase == PHASE_NONE; },
      [](Win& w, const Click& c) {
          if (c.y > w.lay_h - 60 && c.x <= 71) {
              clear(w);
@@ -292,7 +289,7 @@ const ButtonRule button_rules[] = {
          return true;
      }},
     // The finished auction: Replay above y 144, Continue from there down.
-    {[](const Win& w, const Click&) { return in_auction(w); },
+    {[](const Win& w, const Click&) { return in_auction(w.mode); },
      [](Win& w, const Click& c) {
          if (c.y <= 143) {
              w.replay_step();
@@ -307,7 +304,7 @@ const ButtonRule button_rules[] = {
          w.mode = MODE_HAND_OVER;  // a hand passed out: on to its pages
          return false;
      }},
-    {[](const Win& w, const Click& c) { return in_card_entry(w) && in_band(w, c); },
+    {[](const Win& w, const Click& c) { return in_card_entry(w.mode) && in_band(w, c); },
      [](Win& w, const Click& c) { click_card(w, c); return true; }},
     {[](const Win& w, const Click&) { return w.mode == MODE_TRICK_DONE; },
      [](Win& w, const Click&) { w.next_trick_step(); return true; }},

@@ -39,6 +39,16 @@ enum Mode {
     MODE_HELP = 1000,
 };
 
+// The ranges of mode that dispatch tests.
+// The auction, running or finished.
+constexpr bool in_auction(int mode) { return mode <= 99; }
+// Card entry: the user's card is awaited or has just been chosen.
+constexpr bool in_card_entry(int mode) { return mode > 100 && mode <= 129; }
+// An information screen or the Bidding System screen is up.
+constexpr bool on_info_screen(int mode) { return mode >= MODE_INFO; }
+// The auction or the play: neither the end-of-hand pages nor an information screen.
+constexpr bool at_table(int mode) { return mode < MODE_HAND_OVER; }
+
 // What the next Return or click does once a step has ended.
 enum Phase {
     PHASE_NONE = 0,
