@@ -28,8 +28,6 @@ bool acts(const Win& w, Where where)
     return where == ANYWHERE || at_table(w.mode);
 }
 
-void clear(Win& w) { w.FillRectangle(0, 0, w.win_w, w.win_h, "#000000"); }
-
 // A hand played to its thirteenth trick is scored when its score sheet is
 // drawn. A command that deals from the summary or the deal diagram draws that
 // sheet first, so the hand is scored once before the next deal replaces it;
@@ -52,10 +50,10 @@ const char* points(int count) { return count == 1 ? "point" : "points"; }
 void redraw(Win& w)
 {
     if (in_auction(w.mode)) {
-        clear(w);
+        w.clear_screen();
         w.showbid();
     } else if (at_table(w.mode)) {
-        clear(w);
+        w.clear_screen();
         w.showplay();
     }
 }
@@ -117,9 +115,8 @@ void deal_with_points(Win& w)
 {
     w.hcp_entry = 0;
     score_if_due(w);
-    clear(w);
-    w.hand_no += 1;
-    w.dealer = (w.dealer + 1) % 4;
+    w.clear_screen();
+    w.next_hand();
     w.hcp_target = w.hcp_typed;
     w.hcp_deal();
     w.showbid();
@@ -144,7 +141,7 @@ void load_hand(Win& w)
     w.load_pbn();
     if (w.hand_no == hand_no)
         return;
-    clear(w);
+    w.clear_screen();
     w.showbid();
     w.say(w.message);
 }

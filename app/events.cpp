@@ -40,13 +40,10 @@ void Win::process_event(XEvent event)
 
 // ---- the steps that several rules share ----
 
-// The back buffer black before a screen is drawn afresh.
-static void clear(Win& w) { w.FillRectangle(0, 0, w.win_w, w.win_h, "#000000"); }
-
 void Win::return_step()
 {
     mode = saved_mode;
-    clear(*this);
+    clear_screen();
     if (mode == MODE_HAND_OVER) {
         redraw_end_page();
         return;
@@ -90,7 +87,7 @@ void Win::all_hands_step()
 
 void Win::replay_step()
 {
-    clear(*this);
+    clear_screen();
     deal_mode = DEAL_REPLAY;
     deal();
     showbid();
@@ -99,10 +96,9 @@ void Win::replay_step()
 // The next hand: the next number and dealer, unless the deal repeats the cards.
 void Win::new_hand_step()
 {
-    clear(*this);
+    clear_screen();
     if (deal_mode != DEAL_REPLAY && deal_mode != DEAL_REVOLVE) {
-        hand_no += 1;
-        dealer = (dealer + 1) % 4;
+        next_hand();
     }
     deal();
     showbid();
@@ -127,7 +123,7 @@ void Win::next_trick_step()
 {
     phase = PHASE_NONE;
     mode = MODE_TRICK_NEXT;
-    clear(*this);
+    clear_screen();
     showplay();
 }
 
@@ -138,7 +134,7 @@ static void auction_over(Win& w)
     if (w.nbids != 0) {
         w.phase = PHASE_NONE;
         w.mode = MODE_PLAY_START;
-        clear(w);
+        w.clear_screen();
         w.showplay();
         return;
     }
@@ -278,9 +274,8 @@ const ButtonRule button_rules[] = {
     {[](const Win& w, const Click&) { return in_auction(w.mode) && w.phase == PHASE_NONE; },
      [](Win& w, const Click& c) {
          if (c.y > w.lay_h - 60 && c.x <= 71) {
-             clear(w);
-             w.hand_no += 1;
-             w.dealer = (w.dealer + 1) % 4;
+             w.clear_screen();
+             w.next_hand();
              w.deal();
              w.showbid();
          } else {
@@ -297,7 +292,7 @@ const ButtonRule button_rules[] = {
          }
          if (w.nbids != 0) {
              w.mode = MODE_PLAY_START;
-             clear(w);
+             w.clear_screen();
              w.showplay();
              return true;
          }
@@ -391,7 +386,7 @@ void Win::expose_redraw()
     for (const ExposeRule& rule : expose_rules)
         if (rule.mode == mode) {
             const bool answered = message_shown;
-            clear(*this);
+            clear_screen();
             (this->*rule.redraw)();
             if (answered)
                 say(message);  // the answer stays in sight

@@ -380,6 +380,7 @@ public:
     bool alloc_local(XColor& c);  // the pixel without a round trip, where that is sure
     void private_colormap();
     void FillRectangle(int x, int y, int width, int height, const char* colour);
+    void clear_screen();  // the whole back buffer black, before a screen is drawn afresh
     void DrawRectangle(int x, int y, int width, int height, const char* colour);
     void TextOut(int x, int y, const char* text, const char* colour);  // text centred on x into the back buffer
     void TextOu2(int x, int y, const char* text, const char* colour);  // the same onto the window
@@ -428,6 +429,7 @@ public:
     void l49000();   // strain character in n to Strain in n
     void indeal();   // the sorted pack, the generator and the first dealer
     void deal();     // clears the previous hand and deals the next
+    void next_hand(); // the next hand number, dealt by the next seat
     void hcp_deal(); // deals a hand in which South holds hcp_target points
     void combpt();   // pair_points of to_call and partner_seat
     void cksuit2();  // honour_points of to_call in suit n

@@ -162,6 +162,8 @@ void Win::FillRectangle(int x, int y, int width, int height, const char* colour)
     XFillRectangle(display, backbuf, gc, x, y, width, height);
 }
 
+void Win::clear_screen() { FillRectangle(0, 0, win_w, win_h, "#000000"); }
+
 void Win::DrawRectangle(int x, int y, int width, int height, const char* colour)
 {
     XSetForeground(display, gc, get_color(colour));
