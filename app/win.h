@@ -351,7 +351,7 @@ public:
     void load_settings();
     void save_settings();
     int delay(int request);
-    void delay2(int n);
+    void delay2(int half_seconds);
     void eventloop();
     void process_event(XEvent event);
     void key_press(XEvent& event);

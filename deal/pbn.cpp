@@ -704,15 +704,15 @@ void Win::save_pbn()
             err = errno;
     }
     if (err == 0 && why == nullptr) {
-        mode_t mode;
+        mode_t file_mode;
         if (have_old) {
-            mode = old_stat.st_mode & 07777;
+            file_mode = old_stat.st_mode & 07777;
         } else {
-            mode = umask(0);
-            umask(mode);
-            mode = 0666 & ~mode;
+            file_mode = umask(0);
+            umask(file_mode);
+            file_mode = 0666 & ~file_mode;
         }
-        if (fchmod(out, mode) != 0 || fsync(out) != 0)
+        if (fchmod(out, file_mode) != 0 || fsync(out) != 0)
             err = errno;
     }
     if (out >= 0 && ::close(out) != 0 && err == 0)
