@@ -21,14 +21,12 @@ enum Where {
 
 bool acts(const Win& w, Where where)
 {
-    if (w.mode >= MODE_INFO)
+    if (on_info_screen(w.mode))
         return false;
     if (where == CARD_ENTRY)
-        return w.mode > 100 && w.mode <= 129 && w.assist_mode != ASSIST_RECOMMEND;
-    return where == ANYWHERE || w.mode < MODE_HAND_OVER;
+        return in_card_entry(w.mode) && w.assist_mode != ASSIST_RECOMMEND;
+    return where == ANYWHERE || at_table(w.mode);
 }
-
-void clear(Win& w) { w.FillRectangle(0, 0, w.win_w, w.win_h, "#000000"); }
 
 // A hand played to its thirteenth trick is scored when its score sheet is
 // drawn. A command that deals from the summary or the deal diagram draws that
@@ -51,11 +49,11 @@ const char* points(int count) { return count == 1 ? "point" : "points"; }
 // now; the end-of-hand pages show no setting.
 void redraw(Win& w)
 {
-    if (w.mode <= 99) {
-        clear(w);
+    if (in_auction(w.mode)) {
+        w.clear_screen();
         w.showbid();
-    } else if (w.mode < MODE_HAND_OVER) {
-        clear(w);
+    } else if (at_table(w.mode)) {
+        w.clear_screen();
         w.showplay();
     }
 }
@@ -117,9 +115,8 @@ void deal_with_points(Win& w)
 {
     w.hcp_entry = 0;
     score_if_due(w);
-    clear(w);
-    w.hand_no += 1;
-    w.dealer = (w.dealer + 1) % 4;
+    w.clear_screen();
+    w.next_hand();
     w.hcp_target = w.hcp_typed;
     w.hcp_deal();
     w.showbid();
@@ -144,7 +141,7 @@ void load_hand(Win& w)
     w.load_pbn();
     if (w.hand_no == hand_no)
         return;
-    clear(w);
+    w.clear_screen();
     w.showbid();
     w.say(w.message);
 }
@@ -220,7 +217,7 @@ bool Win::command_key(unsigned long key, unsigned state)
         bidding_system_screen();
         return true;
     }
-    if (mode >= MODE_INFO)
+    if (on_info_screen(mode))
         return false;
     if (hcp_entry != 0 && hcp_entry_key(key))
         return true;

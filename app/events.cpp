@@ -40,21 +40,15 @@ void Win::process_event(XEvent event)
 
 // ---- the steps that several rules share ----
 
-static bool in_auction(const Win& w) { return w.mode <= 99; }
-static bool in_card_entry(const Win& w) { return w.mode > 100 && w.mode <= 129; }
-
-// The back buffer black before a screen is drawn afresh.
-static void clear(Win& w) { w.FillRectangle(0, 0, w.win_w, w.win_h, "#000000"); }
-
 void Win::return_step()
 {
     mode = saved_mode;
-    clear(*this);
+    clear_screen();
     if (mode == MODE_HAND_OVER) {
         redraw_end_page();
         return;
     }
-    if (in_auction(*this))
+    if (in_auction(mode))
         showbid();
     else
         showplay();
@@ -93,7 +87,7 @@ void Win::all_hands_step()
 
 void Win::replay_step()
 {
-    clear(*this);
+    clear_screen();
     deal_mode = DEAL_REPLAY;
     deal();
     showbid();
@@ -102,10 +96,9 @@ void Win::replay_step()
 // The next hand: the next number and dealer, unless the deal repeats the cards.
 void Win::new_hand_step()
 {
-    clear(*this);
+    clear_screen();
     if (deal_mode != DEAL_REPLAY && deal_mode != DEAL_REVOLVE) {
-        hand_no += 1;
-        dealer = (dealer + 1) % 4;
+        next_hand();
     }
     deal();
     showbid();
@@ -130,7 +123,7 @@ void Win::next_trick_step()
 {
     phase = PHASE_NONE;
     mode = MODE_TRICK_NEXT;
-    clear(*this);
+    clear_screen();
     showplay();
 }
 
@@ -141,7 +134,7 @@ static void auction_over(Win& w)
     if (w.nbids != 0) {
         w.phase = PHASE_NONE;
         w.mode = MODE_PLAY_START;
-        clear(w);
+        w.clear_screen();
         w.showplay();
         return;
     }
@@ -171,7 +164,7 @@ struct KeyRule {
 
 const KeyRule key_rules[] = {
     // F1 opens the help page from every state but the information screens.
-    {[](const Win& w, KeySym k) { return k == XK_F1 && w.mode <= 799; },
+    {[](const Win& w, KeySym k) { return k == XK_F1 && !on_info_screen(w.mode); },
      [](Win& w, KeySym&) { w.help_step(); return true; }},
     // Any key closes an information screen, a modifier key alone included.
     {[](const Win& w, KeySym) { return w.mode == MODE_INFO; },
@@ -197,17 +190,17 @@ const KeyRule key_rules[] = {
          return true;
      }},
     // South's call.
-    {[](const Win& w, KeySym) { return in_auction(w) && w.phase == PHASE_NONE; },
+    {[](const Win& w, KeySym) { return in_auction(w.mode) && w.phase == PHASE_NONE; },
      [](Win& w, KeySym& k) { w.getbid(k); return true; }},
     // The finished auction waits for Return.
-    {[](const Win& w, KeySym) { return in_auction(w); },
+    {[](const Win& w, KeySym) { return in_auction(w.mode); },
      [](Win& w, KeySym& k) {
          if (k == XK_Return)
              auction_over(w);
          return true;
      }},
     // The user's card; a key after a recommendation only clears it.
-    {[](const Win& w, KeySym) { return in_card_entry(w); },
+    {[](const Win& w, KeySym) { return in_card_entry(w.mode); },
      [](Win& w, KeySym& k) {
          if (w.assist_mode == ASSIST_RECOMMEND) {
              w.assist_mode = ASSIST_NONE;
@@ -275,15 +268,14 @@ struct ButtonRule {
 
 const ButtonRule button_rules[] = {
     // Any click closes an information screen.
-    {[](const Win& w, const Click&) { return w.mode == MODE_INFO || w.mode == MODE_BIDDING_SYSTEM; },
+    {[](const Win& w, const Click&) { return on_info_screen(w.mode); },
      [](Win& w, const Click&) { w.return_step(); return true; }},
     // During the auction the new-hand picture deals again; any other click shows the help.
-    {[](const Win& w, const Click&) { return in_auction(w) && w.phase == PHASE_NONE; },
+    {[](const Win& w, const Click&) { return in_auction(w.mode) && w.phase == PHASE_NONE; },
      [](Win& w, const Click& c) {
          if (c.y > w.lay_h - 60 && c.x <= 71) {
-             clear(w);
-             w.hand_no += 1;
-             w.dealer = (w.dealer + 1) % 4;
+             w.clear_screen();
+             w.next_hand();
              w.deal();
              w.showbid();
          } else {
@@ -292,7 +284,7 @@ const ButtonRule button_rules[] = {
          return true;
      }},
     // The finished auction: Replay above y 144, Continue from there down.
-    {[](const Win& w, const Click&) { return in_auction(w); },
+    {[](const Win& w, const Click&) { return in_auction(w.mode); },
      [](Win& w, const Click& c) {
          if (c.y <= 143) {
              w.replay_step();
@@ -300,14 +292,14 @@ const ButtonRule button_rules[] = {
          }
          if (w.nbids != 0) {
              w.mode = MODE_PLAY_START;
-             clear(w);
+             w.clear_screen();
              w.showplay();
              return true;
          }
          w.mode = MODE_HAND_OVER;  // a hand passed out: on to its pages
          return false;
      }},
-    {[](const Win& w, const Click& c) { return in_card_entry(w) && in_band(w, c); },
+    {[](const Win& w, const Click& c) { return in_card_entry(w.mode) && in_band(w, c); },
      [](Win& w, const Click& c) { click_card(w, c); return true; }},
     {[](const Win& w, const Click&) { return w.mode == MODE_TRICK_DONE; },
      [](Win& w, const Click&) { w.next_trick_step(); return true; }},
@@ -394,7 +386,7 @@ void Win::expose_redraw()
     for (const ExposeRule& rule : expose_rules)
         if (rule.mode == mode) {
             const bool answered = message_shown;
-            clear(*this);
+            clear_screen();
             (this->*rule.redraw)();
             if (answered)
                 say(message);  // the answer stays in sight

@@ -35,7 +35,7 @@ void Win::bidding_system_screen()
     const int u = line_u;
     const int x = lay_w / 2;
     drop_flights();  // the page covers the play table
-    FillRectangle(0, 0, win_w, win_h, "#000000");
+    clear_screen();
     page_frame(160, 40, win_w - 320, win_h - 80);
 
     // Every line is copied whole into textbuf and drawn from there.
@@ -66,7 +66,7 @@ void Win::odds_screen()
 {
     const int x = lay_w / 2;
     drop_flights();  // the page covers the play table
-    FillRectangle(0, 0, win_w, win_h, "#000000");
+    clear_screen();
     // The frame keeps the line attributes that the other screens set.
     DrawRectangle(40, 40, win_w - 80, win_h - 80, "#880000");
 

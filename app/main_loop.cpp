@@ -80,13 +80,13 @@ int Win::delay(int request)
     return 0;
 }
 
-void Win::delay2(int n)
+void Win::delay2(int half_seconds)
 {
-    if (n == 0)
+    if (half_seconds == 0)
         return;
     XFlush(display);
     timeval tv;
-    tv.tv_sec = n / 2;
-    tv.tv_usec = (n % 2) * 500000;
+    tv.tv_sec = half_seconds / 2;
+    tv.tv_usec = (half_seconds % 2) * 500000;
     select(0, nullptr, nullptr, nullptr, &tv);
 }

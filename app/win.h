@@ -39,6 +39,16 @@ enum Mode {
     MODE_HELP = 1000,
 };
 
+// The ranges of mode that dispatch tests.
+// The auction, running or finished.
+constexpr bool in_auction(int mode) { return mode <= 99; }
+// Card entry: the user's card is awaited or has just been chosen.
+constexpr bool in_card_entry(int mode) { return mode > 100 && mode <= 129; }
+// An information screen or the Bidding System screen is up.
+constexpr bool on_info_screen(int mode) { return mode >= MODE_INFO; }
+// The auction or the play: neither the end-of-hand pages nor an information screen.
+constexpr bool at_table(int mode) { return mode < MODE_HAND_OVER; }
+
 // What the next Return or click does once a step has ended.
 enum Phase {
     PHASE_NONE = 0,
@@ -336,50 +346,51 @@ public:
     int passout_counted;     // 2 once this hand's pass-out is counted; cleared by deal
 
     // ---- Application shell routines ----
-    int create(int width);
-    void close();
-    void load_settings();
-    void save_settings();
-    int delay(int request);
-    void delay2(int n);
-    void eventloop();
-    void process_event(XEvent event);
-    void key_press(XEvent& event);
+    int create(int width);  // opens the display, the window, its resources and the first deal
+    void close();           // writes the settings, closes the display and exits
+    void load_settings();   // the settings file over the defaults
+    void save_settings();   // the settings as they are into the settings file
+    int delay(int request);  // the animation step when due, then sleeps request microseconds; returns the sleep
+    void delay2(int half_seconds);  // the blocking pause between the computer's calls
+    void eventloop();                 // handles the X events pending at the call
+    void process_event(XEvent event);  // one event, by its type
+    void key_press(XEvent& event);     // the commands, then the key rules of the mode
     bool command_key(unsigned long key, unsigned state);  // the help page's commands
-    bool hcp_entry_key(unsigned long key);
-    void button_release(XEvent& event);
-    void expose_redraw();
-    void return_step();
-    void redraw_end_page();
-    void help_step();
-    void all_hands_step();
-    void replay_step();
-    void new_hand_step();
-    void end_of_hand_step();
-    void next_trick_step();
-    void redraw_info_page();
-    void bidding_system_screen();
-    void odds_screen();
+    bool hcp_entry_key(unsigned long key);  // a key of the points entry; true when it took the key
+    void button_release(XEvent& event);  // the button rules of the mode
+    void expose_redraw();     // the screen that is up drawn again as it stands
+    void return_step();       // closes an information screen: back to saved_mode
+    void redraw_end_page();   // the end-of-hand page that was up, drawn again
+    void help_step();         // opens the help page
+    void all_hands_step();    // opens the deal diagram of all hands
+    void replay_step();       // the same cards dealt again for a new auction
+    void new_hand_step();     // the next hand, by deal_mode
+    void end_of_hand_step();  // on through summary, deal diagram and score sheet to a new hand
+    void next_trick_step();   // the trick acknowledged: the play goes on
+    void redraw_info_page();  // the information screen that is up (info_page), drawn again
+    void bidding_system_screen();  // the convention switches of both sides
+    void odds_screen();            // the percentages of the splits of a suit's missing cards
     void recap_screen();    // the auction so far, by seat
     void tricks_screen();   // the tricks played in this hand
     void session_screen();  // the counts of the session
 
     // ---- Drawing layer ----
-    unsigned long get_color(const char* spec);
-    void alloc_color(int index, int red, int green, int blue);
+    unsigned long get_color(const char* spec);  // the pixel of the palette colour nearest to "#rrggbb"
+    void alloc_color(int index, int red, int green, int blue);  // palette entry index allocated in the colormap
     bool alloc_local(XColor& c);  // the pixel without a round trip, where that is sure
-    void private_colormap();
-    void FillRectangle(int x, int y, int width, int height, const char* colour);
-    void DrawRectangle(int x, int y, int width, int height, const char* colour);
+    void private_colormap();  // the game's palette in a colormap of its own
+    void FillRectangle(int x, int y, int width, int height, const char* colour);  // into the back buffer
+    void clear_screen();  // the whole back buffer black, before a screen is drawn afresh
+    void DrawRectangle(int x, int y, int width, int height, const char* colour);  // an outline into the back buffer
     void TextOut(int x, int y, const char* text, const char* colour);  // text centred on x into the back buffer
     void TextOu2(int x, int y, const char* text, const char* colour);  // the same onto the window
-    void DrawText(int x, int y, const char* text, const char* colour, int size);
+    void DrawText(int x, int y, const char* text, const char* colour, int size);  // from x, top at y, in that font size
     XFontStruct* load_font(int size);  // bold Helvetica of that pixel size, or null
     void DrawWindow();  // the back buffer copied onto the window
     void say(const char* text);  // a short answer to a command, until the next redraw
 
     // ---- Sprite sheets, sprite blits and glyphs ----
-    int LoadImage(char** data);
+    int LoadImage(char** data);  // a sprite sheet to the server; its image number
     bool send_sheets(int bands);  // up to `bands` more bands of each sheet to the server; true when all are there
     void DrawImage2(int x, int y, int width, int height, int sx, int sy, int image);  // a sheet rectangle into the back buffer
     void DrawImage4(int x, int y, int width, int height, int sx, int sy, int image);  // the same onto the window
@@ -392,8 +403,8 @@ public:
     // ---- Parts of the full-window pages ----
     int page_start();  // layout = window, the back buffer black; returns the text unit
     void page_frame(int x, int y, int width, int height);  // "#880000", line 4 wide, round
-    void page_logo(int x, int y);
-    void page_continue(int x, int y);
+    void page_logo(int x, int y);      // the logo into the back buffer
+    void page_continue(int x, int y);  // the Continue picture into the back buffer
 
     // ---- Hand fans, hit test, prompt card and the play-table redraw ----
     void l22000(int seat);  // seat's fan into the back buffer; 6: the play table
@@ -418,6 +429,7 @@ public:
     void l49000();   // strain character in n to Strain in n
     void indeal();   // the sorted pack, the generator and the first dealer
     void deal();     // clears the previous hand and deals the next
+    void next_hand(); // the next hand number, dealt by the next seat
     void hcp_deal(); // deals a hand in which South holds hcp_target points
     void combpt();   // pair_points of to_call and partner_seat
     void cksuit2();  // honour_points of to_call in suit n

@@ -27,7 +27,7 @@ int main(int argc, char** argv)
     w->bid_rate = 0;
     // The first run makes the computer's calls before South's turn; the
     // redraws after it only draw the screen and the prompt.
-    w->FillRectangle(0, 0, w->win_w, w->win_h, "#000000");
+    w->clear_screen();
     w->showbid();
     XSync(w->display, False);
     if (w->to_call != SEAT_SOUTH || w->phase != PHASE_NONE)
@@ -37,13 +37,13 @@ int main(int argc, char** argv)
     for (int i = 0; i < runs; i++) {
         // Alternate the two, so that load on the machine falls on both alike.
         auto t = Clock::now();
-        w->FillRectangle(0, 0, w->win_w, w->win_h, "#000000");
+        w->clear_screen();
         w->showbid();
         XSync(w->display, False);
         screen.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t).count());
 
         t = Clock::now();
-        w->FillRectangle(0, 0, w->win_w, w->win_h, "#000000");
+        w->clear_screen();
         w->DrawWindow();
         XSync(w->display, False);
         bare.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t).count());

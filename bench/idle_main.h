@@ -44,14 +44,14 @@ inline void to_souths_card(Win& w)
 {
     w.bid_rate = 0;
     for (;;) {
-        w.FillRectangle(0, 0, w.win_w, w.win_h, "#000000");
+        w.clear_screen();
         w.showbid();
         for (int i = 0; i < 30 && w.phase == PHASE_NONE; i++)
             w.getbid(' ');
         if (w.nbids != 0) {
             w.phase = PHASE_NONE;
             w.mode = MODE_PLAY_START;
-            w.FillRectangle(0, 0, w.win_w, w.win_h, "#000000");
+            w.clear_screen();
             w.showplay();
             if (w.mode == MODE_PLAY_CARD && w.to_play == SEAT_SOUTH)
                 return;

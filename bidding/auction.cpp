@@ -2,17 +2,6 @@
 // the last bid, and the validation and completion of every call.
 #include "app/win.h"
 
-namespace {
-
-// A level bid has a digit for its level; a pass, double or redouble has
-// 'N', 'D' or 'R'.
-bool is_level_bid(int level_char)
-{
-    return level_char != 'N' && level_char != 'D' && level_char != 'R';
-}
-
-}  // namespace
-
 void Win::nobid()
 {
     bid[call_no][0] = 'N';

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "app/win.h"
+#include "bidding/calls.h"
 
 namespace {
 
@@ -39,12 +40,6 @@ constexpr const Sprite* alert_letters[4] = {&sprites::alert_s, &sprites::alert_b
 
 }  // namespace
 
-// A level bid has a digit for its level character.
-static bool is_level_bid(int level)
-{
-    return level != 'N' && level != 'D' && level != 'R';
-}
-
 // Whether the seat's hand is shown face up on the auction screen.
 static bool shows_hand(const Win& w, int seat)
 {
@@ -54,13 +49,6 @@ static bool shows_hand(const Win& w, int seat)
     case SEAT_EAST: return w.show_east != 0;
     default: return true;
     }
-}
-
-// Three passes after at least one other call close the auction.
-static bool auction_over(const Win& w)
-{
-    return w.call_no > 4 && w.bid[w.call_no - 1][0] == 'N' && w.bid[w.call_no - 2][0] == 'N' &&
-           w.bid[w.call_no - 3][0] == 'N';
 }
 
 // The question marks at South's call spot, on the window or in the back buffer.
@@ -93,7 +81,7 @@ static void auction_end(Win& w)
 // the computer makes and validates the call of to_call (true).
 static bool computer_calls(Win& w)
 {
-    if (auction_over(w)) {
+    if (auction_ended(w)) {
         auction_end(w);
         return false;
     }
@@ -210,7 +198,7 @@ static void draw_screen(Win& w)
 
     // Each seat's latest call. While the auction runs the spot of the seat
     // to call stays empty; once it is over every seat shows its last call.
-    const int latest = auction_over(w) ? 4 : 3;
+    const int latest = auction_ended(w) ? 4 : 3;
     for (int k = 1; k <= latest && w.call_no - k >= 1; k++) {
         const int* call = w.bid[w.call_no - k];
         const Offset& spot = call_spot[(w.to_call - k + 4) % 4];

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "app/win.h"
+#include "bidding/calls.h"
 
 namespace {
 
@@ -21,8 +22,7 @@ void Win::getbid(unsigned long key)
     const int W = lay_w, H = lay_h;
 
     // Once three passes close the auction no key makes a call.
-    if (call_no > 4 && bid[call_no - 1][0] == 'N' && bid[call_no - 2][0] == 'N' &&
-        bid[call_no - 3][0] == 'N')
+    if (auction_ended(*this))
         return;
     if (conv_seq == 3)
         conv_seq = 0;
@@ -31,7 +31,7 @@ void Win::getbid(unsigned long key)
     if (mode == MODE_BID) {
         if (!key_in(key, "1234567ndrp "))
             return;
-        if (key >= '1' && key <= '7') {
+        if (is_level_bid((int)key)) {
             call[0] = (int)key;
             BidOut(W / 2 - 4, H / 2 + 56, call[0]);
             mode = MODE_BID_STRAIN;

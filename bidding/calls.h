@@ -6,10 +6,38 @@
 
 // Call k is a level bid: its level character is a digit, not a pass,
 // double or redouble.
-inline bool is_level_bid(const Win& w, int k)
+inline bool is_level_bid(const Win& w, int k) { return is_level_bid(w.bid[k][0]); }
+
+// The auction is over: four calls or more and the last three passes.
+inline bool auction_ended(const Win& w)
 {
-    int c = w.bid[k][0];
-    return c != 'N' && c != 'D' && c != 'R';
+    const int k = w.call_no;
+    return k > 4 && w.bid[k - 1][0] == 'N' && w.bid[k - 2][0] == 'N' && w.bid[k - 3][0] == 'N';
+}
+
+// The doubling of the contract whose final bid is call final_bid: the latest
+// double or redouble after it, DBL_NONE without one.
+inline int contract_doubling(const Win& w, int final_bid)
+{
+    int doubling = DBL_NONE;
+    for (int k = final_bid; k < w.call_no; k++) {
+        if (w.bid[k][0] == 'D')
+            doubling = DBL_DOUBLED;
+        else if (w.bid[k][0] == 'R')
+            doubling = DBL_REDOUBLED;
+    }
+    return doubling;
+}
+
+// The declarer of the contract whose final bid is call final_bid: the player
+// of the declaring side who first bid its strain.
+inline int contract_declarer(const Win& w, int final_bid)
+{
+    const int side = w.bid_seat[final_bid] % 2, strain = w.bid[final_bid][1];
+    for (int k = 1; k < final_bid; k++)
+        if (is_level_bid(w, k) && w.bid_seat[k] % 2 == side && w.bid[k][1] == strain)
+            return w.bid_seat[k];
+    return w.bid_seat[final_bid];
 }
 
 // Strain code of call k, whatever the call: 'S' 0, 'H' 1, 'D' 2, 'C' 3,

@@ -51,3 +51,6 @@ using Call = int[2];
 constexpr Call CALL_PASS = {'N', 'B'};
 constexpr Call CALL_DOUBLE = {'D', 'B'};
 constexpr Call CALL_REDOUBLE = {'R', 'D'};
+
+// A call's level character makes it a bid of that level: '1' to '7'.
+constexpr bool is_level_bid(int level_char) { return level_char >= '1' && level_char <= '7'; }

@@ -49,6 +49,12 @@ static int quick_tricks(const int* row)
     return 0;
 }
 
+void Win::next_hand()
+{
+    hand_no += 1;
+    dealer = (dealer + 1) % 4;
+}
+
 // Makes the next hand: clears what belongs to the previous one, makes the
 // card order by deal_mode, deals and counts, applies the HCP search when
 // asked, keeps copies of the dealt hands and starts the auction.

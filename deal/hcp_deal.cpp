@@ -87,14 +87,14 @@ void Win::hcp_deal()
 
     // Which honours: each in turn, by the share of the ways that include it.
     DeckCard south[13];
-    int n = 0;
+    int dealt = 0;
     bool taken[HONOURS] = {};
     for (int i = 0, left = k, p = t; i < HONOURS && left > 0; i++) {
         const int q = p - points_of(i);
         const double with = q >= 0 ? h.ways[i + 1][left - 1][q] : 0;
         if (uniform() * h.ways[i][left][p] < with) {
             taken[i] = true;
-            south[n++] = DeckCard{i / 4 + 1, 14 - i % 4};
+            south[dealt++] = DeckCard{i / 4 + 1, 14 - i % 4};
             left -= 1;
             p = q;
         }
@@ -106,8 +106,8 @@ void Win::hcp_deal()
     for (int s = 1; s <= 4; s++)
         for (int r = 2; r <= 10; r++)
             small[nsmall++] = DeckCard{s, r};
-    while (n < 13)
-        south[n++] = take(small, nsmall);
+    while (dealt < 13)
+        south[dealt++] = take(small, nsmall);
     for (int i = 0; i < nsmall; i++)
         rest[nrest++] = small[i];
     for (int i = 0; i < HONOURS; i++)

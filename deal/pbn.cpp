@@ -18,6 +18,7 @@
 #include <string>
 
 #include "app/win.h"
+#include "bidding/calls.h"
 
 namespace {
 
@@ -486,31 +487,18 @@ struct Outcome {
 Outcome auction_outcome(const Win& w)
 {
     Outcome o = {false, false, 0, DBL_NONE, 0};
-    const int last = w.call_no - 1;
-    if (last < 4 || w.bid[last][0] != 'N' || w.bid[last - 1][0] != 'N' || w.bid[last - 2][0] != 'N')
+    if (!auction_ended(w))
         return o;
     o.complete = true;
-    auto level_bid = [&](int k) { return w.bid[k][0] >= '1' && w.bid[k][0] <= '7'; };
-    for (int k = last; k >= 1 && o.final_bid == 0; k--)
-        if (level_bid(k))
+    for (int k = w.call_no - 1; k >= 1 && o.final_bid == 0; k--)
+        if (is_level_bid(w, k))
             o.final_bid = k;
     if (o.final_bid == 0) {
         o.passed_out = true;
         return o;
     }
-    for (int k = o.final_bid; k <= last; k++) {
-        if (w.bid[k][0] == 'D')
-            o.doubled = DBL_DOUBLED;
-        else if (w.bid[k][0] == 'R')
-            o.doubled = DBL_REDOUBLED;
-    }
-    // The player of the declaring side who first bid the strain declares.
-    const int side = w.bid_seat[o.final_bid] % 2, strain = w.bid[o.final_bid][1];
-    for (int k = 1; k <= o.final_bid; k++)
-        if (level_bid(k) && w.bid_seat[k] % 2 == side && w.bid[k][1] == strain) {
-            o.declarer = w.bid_seat[k];
-            break;
-        }
+    o.doubled = contract_doubling(w, o.final_bid);
+    o.declarer = contract_declarer(w, o.final_bid);
     return o;
 }
 
@@ -716,15 +704,15 @@ void Win::save_pbn()
             err = errno;
     }
     if (err == 0 && why == nullptr) {
-        mode_t mode;
+        mode_t file_mode;
         if (have_old) {
-            mode = old_stat.st_mode & 07777;
+            file_mode = old_stat.st_mode & 07777;
         } else {
-            mode = umask(0);
-            umask(mode);
-            mode = 0666 & ~mode;
+            file_mode = umask(0);
+            umask(file_mode);
+            file_mode = 0666 & ~file_mode;
         }
-        if (fchmod(out, mode) != 0 || fsync(out) != 0)
+        if (fchmod(out, file_mode) != 0 || fsync(out) != 0)
             err = errno;
     }
     if (out >= 0 && ::close(out) != 0 && err == 0)

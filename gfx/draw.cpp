@@ -134,7 +134,7 @@ void Win::private_colormap()
         palette[i].pixel = 0;
 
     // A 5 x 5 x 5 colour cube: levels 65535, 49151, 32767, 16383, 0.
-    auto cube = [](int n) { int v = 65535 - 16384 * n; return v < 0 ? 0 : v; };
+    auto cube = [](int step) { int v = 65535 - 16384 * step; return v < 0 ? 0 : v; };
     for (int i = 0; i < 5; i++)
         for (int j = 0; j < 5; j++)
             for (int k = 0; k < 5; k++) {
@@ -161,6 +161,8 @@ void Win::FillRectangle(int x, int y, int width, int height, const char* colour)
     XSetForeground(display, gc, get_color(colour));
     XFillRectangle(display, backbuf, gc, x, y, width, height);
 }
+
+void Win::clear_screen() { FillRectangle(0, 0, win_w, win_h, "#000000"); }
 
 void Win::DrawRectangle(int x, int y, int width, int height, const char* colour)
 {

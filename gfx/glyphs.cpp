@@ -8,7 +8,7 @@
 // character shows the left half of DB.
 static Sprite level_glyph(int level)
 {
-    if (level >= '1' && level <= '7')
+    if (is_level_bid(level))
         return sprites::bid_digit(level - '0');
     switch (level) {
     case 'D': return sprites::bid_double;

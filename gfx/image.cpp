@@ -12,7 +12,7 @@
 
 #include "app/win.h"
 
-Image::Image(Win* owner) : owner(owner) {}
+Image::Image(Win* game) : owner(game) {}
 
 // A sheet colour on a screen where the game knows the server's answer: its
 // pixel computed here instead of asked for.

@@ -18,7 +18,7 @@ class Win;
 // whole sheet.
 class Image {
 public:
-    explicit Image(Win* owner);
+    explicit Image(Win* game);
     int create(char** data);
     void draw2(unsigned long drawable, int x, int y, int sx, int sy, int width, int height);
     // Sends up to `bands` more bands of rows still missing from the server;

@@ -9,7 +9,7 @@ int Win::page_start()
     // A card still on its way to the trick is not drawn over the page.
     drop_flights();
     const int u = XTextWidth(font14, "X", 1);
-    FillRectangle(0, 0, lay_w, lay_h, "#000000");
+    clear_screen();
     return u;
 }
 

@@ -27,7 +27,7 @@ void Win::claim()
     // afresh on black.
     const int kept[3] = {show_west, show_north, show_east};
     show_west = show_north = show_east = 1;
-    FillRectangle(0, 0, win_w, win_h, "#000000");
+    clear_screen();
     displ4();
     show_west = kept[0], show_north = kept[1], show_east = kept[2];
 

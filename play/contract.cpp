@@ -1,5 +1,6 @@
 // The contract, taken from the auction when the play starts.
 #include "app/win.h"
+#include "bidding/calls.h"
 
 void Win::setup_contract()
 {
@@ -16,35 +17,9 @@ void Win::setup_contract()
     last_strain = trumps;
     if (trumps != STRAIN_NT)
         trump_contract = 1;
-    declarer = bid_seat[last_bid_no];
+    doubled = contract_doubling(*this, last_bid_no);
+    declarer = contract_declarer(*this, last_bid_no);
     dummy = (declarer + 2) % 4;
-
-    // The latest double or redouble of the final bid decides.
-    for (int k = last_bid_no; k < call_no; k++) {
-        if (bid[k][0] == 'D')
-            doubled = DBL_DOUBLED;
-        else if (bid[k][0] == 'R')
-            doubled = DBL_REDOUBLED;
-    }
-
-    // The player of the declaring side who first bid the strain declares.
-    for (int k = 1; k < last_bid_no; k++) {
-        if (bid_seat[k] != declarer && bid_seat[k] != dummy)
-            continue;
-        if (bid[k][0] < '1' || bid[k][0] > '7')
-            continue;
-        if (trumps == STRAIN_NT && bid[k][1] != 'N')
-            continue;
-        n = bid[k][1];
-        l49000();
-        if (n != last_strain)
-            continue;
-        if (bid_seat[k] != declarer) {
-            dummy = declarer;
-            declarer = bid_seat[k];
-        }
-        break;
-    }
 
     leader = (declarer + 1) % 4;
     to_play = leader;

@@ -211,15 +211,15 @@ TEST_F(Animation, TheFirstStepOfTheExampleFollowsAThresholdOf501)
     // dx = 269, dy = 135: y moves on the first step when rand() & 1000 < 501.
     w->animation = 0;
     int ups = 0;
-    for (unsigned seed = 1; seed <= 40; seed++) {
-        srand(seed);
+    for (unsigned rand_seed = 1; rand_seed <= 40; rand_seed++) {
+        srand(rand_seed);
         bool moves = (rand() & 1000) < 501;
         w->anim_slot[0].rank = 0;
         w->DrawCard(SEAT_SOUTH, 5, 3, 100, 400, 369, 265);
-        srand(seed);
+        srand(rand_seed);
         w->DrawCar2();
-        EXPECT_EQ(w->anim_slot[0].x, 101) << seed;
-        EXPECT_EQ(w->anim_slot[0].y, moves ? 399 : 400) << seed;
+        EXPECT_EQ(w->anim_slot[0].x, 101) << rand_seed;
+        EXPECT_EQ(w->anim_slot[0].y, moves ? 399 : 400) << rand_seed;
         ups += moves;
     }
     EXPECT_GT(ups, 0);

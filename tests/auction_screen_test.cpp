@@ -202,16 +202,16 @@ protected:
         const int len = (int)strlen(text);
         const int width = XTextWidth(f, text, len), height = f->ascent + f->descent;
         ASSERT_GT(width, 0);
-        Pixmap scratch = XCreatePixmap(w->display, w->window, width, height, w->depth);
-        GC g = XCreateGC(w->display, scratch, 0, nullptr);
+        Pixmap ink_pixmap = XCreatePixmap(w->display, w->window, width, height, w->depth);
+        GC g = XCreateGC(w->display, ink_pixmap, 0, nullptr);
         XSetForeground(w->display, g, BlackPixel(w->display, w->screen));
-        XFillRectangle(w->display, scratch, g, 0, 0, width, height);
+        XFillRectangle(w->display, ink_pixmap, g, 0, 0, width, height);
         XSetForeground(w->display, g, WhitePixel(w->display, w->screen));
         XSetFont(w->display, g, f->fid);
-        XDrawString(w->display, scratch, g, 0, f->ascent, text, len);
-        Pixels ink = grab(w, scratch, 0, 0, width, height);
+        XDrawString(w->display, ink_pixmap, g, 0, f->ascent, text, len);
+        Pixels ink = grab(w, ink_pixmap, 0, 0, width, height);
         XFreeGC(w->display, g);
-        XFreePixmap(w->display, scratch);
+        XFreePixmap(w->display, ink_pixmap);
 
         const int x0 = centred ? cx - width / 2 : cx;
         Pixels got = grab(w, d, x0, top, width, height);

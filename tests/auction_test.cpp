@@ -69,7 +69,7 @@ protected:
             w->call_no++;
             w->to_call = (w->to_call + 1) % 4;
             w->jump_flag = 0;
-            if (level >= '1' && level <= '7') {
+            if (is_level_bid(level)) {
                 w->nbids++;
                 w->last_level = level - '0';
             }
@@ -368,7 +368,7 @@ TEST_F(AuctionTest, LongestAuctionStaysInsideTheRecord)
         ASSERT_FALSE(auction_over()) << "over before call " << i + 1;
         const std::string& c = seq[i];
         // The computer's bids are written at level 1 and completed.
-        const bool level_bid = c[0] >= '1' && c[0] <= '7';
+        const bool level_bid = is_level_bid(c[0]);
         const std::string written = level_bid && w->to_call != SEAT_SOUTH ? std::string("1") + c[1] : c;
         ASSERT_EQ(call(written), VERDICT_OK) << "call " << i + 1 << " " << c;
     }

@@ -106,17 +106,10 @@ inline void advance(Win* w)
     w->call_no += 1;
     w->to_call = (w->to_call + 1) % 4;
     w->jump_flag = 0;
-    if (level >= '1' && level <= '7') {
+    if (is_level_bid(level)) {
         w->nbids += 1;
         w->last_level = level - '0';
     }
-}
-
-// The auction is over: four calls or more and the last three passes.
-inline bool auction_over(const Win* w)
-{
-    return w->call_no > 4 && w->bid[w->call_no - 1][0] == 'N' && w->bid[w->call_no - 2][0] == 'N' &&
-           w->bid[w->call_no - 3][0] == 'N';
 }
 
 // Writes one call given as text into bid[call_no]; false when it is malformed.
@@ -129,8 +122,8 @@ inline bool write_call(Win* w, const std::string& text)
         call[0] = 'D', call[1] = 'B';
     } else if (text == "XX") {
         call[0] = 'R', call[1] = 'D';
-    } else if ((text.size() == 2 || text == std::string(1, text[0]) + "NT") && text[0] >= '1' &&
-               text[0] <= '7' && strchr("SHDCN", text[1])) {
+    } else if ((text.size() == 2 || text == std::string(1, text[0]) + "NT") && is_level_bid(text[0]) &&
+               strchr("SHDCN", text[1])) {
         call[0] = text[0], call[1] = text[1];
     } else {
         return false;

@@ -101,7 +101,7 @@ TEST_F(BiddingPropertyTest, RandomAuctionsEndWithLegalCalls)
             for (auto& on : side)
                 on = rng() % 4 == 0 ? 0 : rng() % 8 == 0 ? 2 : 1;
         std::string auction;
-        while (!auction_over(w)) {
+        while (!auction_ended(*w)) {
             ASSERT_LT(w->call_no, slots - 1) << "auction " << auction;
             if (w->to_call == SEAT_SOUTH) {
                 south_calls(w, rng);

@@ -70,7 +70,7 @@ inline void auction(Win* w, int declarer, const std::vector<std::pair<int, const
         w->bid[k][0] = c.second[0];
         w->bid[k][1] = c.second[1];
         w->bid_seat[k] = c.first;
-        if (c.second[0] >= '1' && c.second[0] <= '7')
+        if (is_level_bid(c.second[0]))
             last_bid = k;
         k++;
     }

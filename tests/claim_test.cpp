@@ -342,8 +342,8 @@ const SolverRow solver_rows[] = {
 TEST_F(ClaimSearch, AgreesWithTheDoubleDummySolver)
 {
     SetMaxThreads(1);
-    constexpr unsigned seed = 20261219;
-    std::mt19937 rng(seed);
+    constexpr unsigned rng_seed = 20261219;
+    std::mt19937 rng(rng_seed);
     for (const SolverRow& row : solver_rows) {
         int stood = 0;
         const int count = row.count / SOLVER_SHARE;
@@ -351,7 +351,7 @@ TEST_F(ClaimSearch, AgreesWithTheDoubleDummySolver)
             random_position(w, rng, row.left, row.min_points);
             const bool want = solver_takes_all(w);
             ASSERT_EQ(all_tricks(*w), want) << "tricks left " << row.left << ", points " << row.min_points
-                                            << ", case " << i << ", seed " << seed;
+                                            << ", case " << i << ", seed " << rng_seed;
             stood += want;
         }
         if (row.min_points > 0) {
@@ -385,8 +385,8 @@ TEST_F(ClaimSearch, EachRuleOnlySavesWork)
         {"losing leads", &ClaimRules::losing_leads, nullptr},
         {"third card holds", &ClaimRules::third_card_holds, nullptr},
     };
-    constexpr unsigned seed = 4711;
-    std::mt19937 rng(seed);
+    constexpr unsigned rng_seed = 4711;
+    std::mt19937 rng(rng_seed);
     // The positions, each as a copy of the game, and the answer with every
     // rule on.
     struct Case {
@@ -405,7 +405,7 @@ TEST_F(ClaimSearch, EachRuleOnlySavesWork)
         for (size_t i = 0; i < cases.size(); i++) {
             long positions = 0;
             EXPECT_EQ(all_tricks(*cases[i].game, rules_on, &positions), cases[i].stands)
-                << "case " << i << ", seed " << seed;
+                << "case " << i << ", seed " << rng_seed;
             all += positions;
         }
         return all;

@@ -233,9 +233,9 @@ TEST_F(Commands, TheHcpDealHitsEveryTarget)
 // given. A search that never ends is caught by the test's time limit.
 TEST_F(Commands, TheDealsOwnPointSearchEnds)
 {
-    for (unsigned seed : {0u, 1u}) {
-        SCOPED_TRACE("seed " + std::to_string(seed));
-        w->seed = seed;
+    for (unsigned deal_seed : {0u, 1u}) {
+        SCOPED_TRACE("seed " + std::to_string(deal_seed));
+        w->seed = deal_seed;
         w->indeal();
         for (int i = 0; i < 5; i++) {
             w->hcp_deal_mode = 1;

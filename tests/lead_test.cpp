@@ -53,7 +53,7 @@ TEST_F(Leads, TheRulesChooseTheCard)
     const char* n1 = "AK7.AK2.AK3.7542";
     const char* e1 = "QT9.QJ9876.Q8.A9";
     auto nothing = [](Win*) {};
-    auto no_plan_but_trumps = [](Win* w) { w->sure_trump_tricks = 2; };
+    auto no_plan_but_trumps = [](Win* game) { game->sure_trump_tricks = 2; };
     const LeadCase cases[] = {
         {"at no trump a suit headed by ace-king-queen is cashed before partner's suit", "",
          "AKQ2.T53.9742.86", "", "", "", SEAT_SOUTH, partner_bids("3N"), 1, SEAT_WEST, nothing, "SA"},
@@ -85,16 +85,16 @@ TEST_F(Leads, TheRulesChooseTheCard)
          passed_out(SEAT_SOUTH, "4H"), 1, SEAT_WEST, nothing, "C2"},
         {"trick 2: the opening leader's partner returns the suit led", "", "", "AK7.KT6.AK3.754",
          "QT9.J94.Q8.A982", ".A532..", SEAT_SOUTH, passed_out(SEAT_SOUTH, "3N"), 2, SEAT_EAST,
-         [](Win* w) { w->history[1] = TrickRecord{SEAT_WEST, SUIT_HEARTS, {}, 0}; }, "H4"},
+         [](Win* game) { game->history[1] = TrickRecord{SEAT_WEST, SUIT_HEARTS, {}, 0}; }, "H4"},
         {"trick 2 at no trump: the side's long suit where partner holds an honour", "",
          "32.K432.5432.43", "", "AT.QJ5.J98.8765", "...AKQJ", SEAT_SOUTH, passed_out(SEAT_SOUTH, "3N"), 2,
-         SEAT_WEST, [](Win* w) { w->history[1] = TrickRecord{SEAT_WEST, SUIT_CLUBS, {}, 0}; }, "H2"},
+         SEAT_WEST, [](Win* game) { game->history[1] = TrickRecord{SEAT_WEST, SUIT_CLUBS, {}, 0}; }, "H2"},
         {"trick 3 at no trump: the opening leader's partner does not look for the side's long suit",
          "9876.T9.JT98.5", "A2.Q8765.32.32", "KQJT.AKJ.AKQ.6", "543.432.7654.4", "...AKQJT987", SEAT_SOUTH,
          passed_out(SEAT_SOUTH, "3N"), 3, SEAT_EAST,
-         [](Win* w) {
-             w->history[1] = TrickRecord{SEAT_WEST, SUIT_CLUBS, {}, 0};
-             w->history[2] = TrickRecord{SEAT_WEST, SUIT_HEARTS, {}, 0};
+         [](Win* game) {
+             game->history[1] = TrickRecord{SEAT_WEST, SUIT_CLUBS, {}, 0};
+             game->history[2] = TrickRecord{SEAT_WEST, SUIT_HEARTS, {}, 0};
          },
          "S3"},
         {"scan: the leader's top jack is led before its top king", "AK.8.K.7", ".K2..J32", "Q.QJ..T9",
@@ -107,16 +107,16 @@ TEST_F(Leads, TheRulesChooseTheCard)
          "AK2.3.4.", "", SEAT_EAST, passed_out(SEAT_EAST, "4S"), 9, SEAT_EAST, no_plan_but_trumps, "SA"},
         {"first trump plan: a suit to ruff in dummy", "Q.54.32.", "T9.2..32", "J.76.65.", "AK2.3.4.", "",
          SEAT_EAST, passed_out(SEAT_EAST, "4S"), 9, SEAT_EAST,
-         [](Win* w) {
-             w->sure_trump_tricks = 2;
-             w->first_trump_round = TRUMP_ROUND_PENDING;
+         [](Win* game) {
+             game->sure_trump_tricks = 2;
+             game->first_trump_round = TRUMP_ROUND_PENDING;
          },
          "D4"},
         {"first trump plan: no ruff when dummy holds no trump", "Q.54.32.", ".82.7.32", "J.76.65.",
          "AK2.3.4.", "", SEAT_EAST, passed_out(SEAT_EAST, "4S"), 9, SEAT_EAST,
-         [](Win* w) {
-             w->sure_trump_tricks = 2;
-             w->first_trump_round = TRUMP_ROUND_PENDING;
+         [](Win* game) {
+             game->sure_trump_tricks = 2;
+             game->first_trump_round = TRUMP_ROUND_PENDING;
          },
          "SA"},
         {"opponents hold the top trump, the side more trumps: the second-highest", "A4.54.3.",

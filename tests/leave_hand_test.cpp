@@ -169,7 +169,7 @@ TEST_F(LeaveHand, ThePointsEntryEndsWithAnyOtherEvent)
         c.event();
         EXPECT_EQ(w->hcp_entry, 0) << c.what;
         EXPECT_EQ(w->mode, c.mode_after) << c.what;
-        if (w->mode >= MODE_INFO)
+        if (on_info_screen(w->mode))
             key(XK_Escape);  // back to the auction
         ASSERT_LE(w->mode, 99) << c.what;
         if (w->phase != PHASE_NONE)

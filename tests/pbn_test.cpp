@@ -185,7 +185,7 @@ protected:
     }
     void pass_out_the_auction()
     {
-        for (int i = 0; i < 30 && w->mode <= 99 && w->phase == PHASE_NONE; i++)
+        for (int i = 0; i < 30 && in_auction(w->mode) && w->phase == PHASE_NONE; i++)
             key(XK_p);
         ASSERT_EQ(w->phase, PHASE_CONTINUE) << "the auction did not end";
     }

@@ -40,7 +40,7 @@ protected:
             w->bid[k + 1][0] = calls[k][0];
             w->bid[k + 1][1] = calls[k][1];
             w->bid_seat[k + 1] = (dealer + int(k)) % 4;
-            if (calls[k][0] >= '1' && calls[k][0] <= '7')
+            if (is_level_bid(calls[k][0]))
                 w->nbids += 1;
         }
         w->call_no = int(calls.size()) + 1;

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SizeCase{"1024x768x24", {"6"}, 630, 430}, SizeCase{"1024x768x24", {"600"}, 630, 430},
                       SizeCase{"1024x768x24", {"6x"}, 630, 430}, SizeCase{"1024x768x24", {"7"}, 790, 530},
                       SizeCase{"1024x768x24", {"790", "6"}, 790, 530}),
-    [](const ::testing::TestParamInfo<SizeCase>& info) { return "case" + std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<SizeCase>& param) { return "case" + std::to_string(param.index); });
 
 TEST(BackBuffer, IsFullSizeEvenOnTheSmallWindow)
 {

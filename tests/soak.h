@@ -504,7 +504,7 @@ private:
         if (scored > 1)
             return fail("one event scored " + std::to_string(scored) + " hands");
         const bool sheet = w.mode == MODE_HAND_OVER && w.phase == PHASE_NONE;
-        const bool next_deal = w.mode <= 99 && w.trick_no == 0;
+        const bool next_deal = in_auction(w.mode) && w.trick_no == 0;
         if (scored == 1 && !(b_.mode == MODE_HAND_OVER && b_.phase != PHASE_NONE && b_.trick_no == 13 &&
                              (sheet || next_deal)))
             return fail("a hand was scored from mode " + std::to_string(b_.mode) + ", phase " +

@@ -44,19 +44,19 @@ protected:
 
 TEST_P(SoakTest, AnyInputLeavesTheGameSound)
 {
-    const uint64_t seed = soak_seed(FIXED_SEED);
-    SCOPED_TRACE("SOAK_SEED=" + std::to_string(seed) + " replays this run");
-    this->seed = std::to_string(soak_game_seed(seed));
+    const uint64_t run_seed = soak_seed(FIXED_SEED);
+    SCOPED_TRACE("SOAK_SEED=" + std::to_string(run_seed) + " replays this run");
+    this->seed = std::to_string(soak_game_seed(run_seed));
     make_game(GetParam());
     ASSERT_NE(w, nullptr);
     const char* steps_env = getenv("SOAK_STEPS");
     const long steps = steps_env && *steps_env ? atol(steps_env) : 6000;
     // Printed at once as well, for a run that hangs.
-    printf("soak seed %llu, %ld steps\n", (unsigned long long)seed, steps);
+    printf("soak seed %llu, %ld steps\n", (unsigned long long)run_seed, steps);
     fflush(stdout);
 
     const char* stepwise = getenv("SOAK_STEPWISE");
-    Soak soak(w, seed, stepwise && *stepwise == '1');
+    Soak soak(w, run_seed, stepwise && *stepwise == '1');
     watched = &soak;
     signal(SIGALRM, on_watchdog);
     std::string fault;
@@ -75,8 +75,8 @@ TEST_P(SoakTest, AnyInputLeavesTheGameSound)
         EXPECT_EQ(soak.modes_seen().count(mode), 1u) << "mode " << mode << " never met";
     RecordProperty("events", std::to_string(soak.events()));
     RecordProperty("hands", std::to_string(soak.hands_played()));
-    printf("soak seed %llu done: %ld events, %d hands played, %d rubbers\n", (unsigned long long)seed, soak.events(),
-           soak.hands_played(), soak.rubbers());
+    printf("soak seed %llu done: %ld events, %d hands played, %d rubbers\n", (unsigned long long)run_seed,
+           soak.events(), soak.hands_played(), soak.rubbers());
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, SoakTest, ::testing::Values(790, 640),

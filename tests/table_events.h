@@ -46,7 +46,7 @@ protected:
     // South passes until the auction is over.
     void pass_out_the_auction()
     {
-        for (int i = 0; i < 30 && this->w->mode <= 99 && this->w->phase == PHASE_NONE; i++)
+        for (int i = 0; i < 30 && in_auction(this->w->mode) && this->w->phase == PHASE_NONE; i++)
             this->key(XK_p);
         ASSERT_EQ(this->w->phase, PHASE_CONTINUE) << "the auction did not end";
     }

@@ -267,7 +267,7 @@ struct Sheet {
     cairo_surface_t* surface;
     cairo_t* cr;
 
-    Sheet(int w, int h) : w(w), h(h)
+    Sheet(int width, int height) : w(width), h(height)
     {
         surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
         cr = cairo_create(surface);
