@@ -5,8 +5,9 @@
 // search has to prove them. Each position is timed on this thread as the best
 // of three runs of its search. Prints the median and the slowest search, how
 // many searches took over 50 ms, and how many positions the searches of the
-// row looked at in all: a count that any machine gives alike, so that a
-// change of the search shows in it.
+// row looked at in all and at most in one position (and which, counted from
+// 0 in its row): counts that any machine gives alike, so that a change of
+// the search shows in them.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -119,6 +120,7 @@ void measure(Win& w, int left, int min_ns_points, int count)
     std::vector<double> ms;
     int accepted = 0;
     long searched = 0, most = 0;
+    int most_case = 0;
     for (int i = 0; i < count; i++) {
         position(w, left, min_ns_points);
         // The best of three runs of the same search: what the search costs,
@@ -135,13 +137,14 @@ void measure(Win& w, int left, int min_ns_points, int count)
         ms.push_back(best);
         accepted += stands;
         searched += positions;
-        most = std::max(most, positions);
+        if (positions > most)
+            most = positions, most_case = i;
     }
     std::sort(ms.begin(), ms.end());
     const long over = ms.end() - std::upper_bound(ms.begin(), ms.end(), 50.0);
     printf("claim search, %2d tricks left, N-S points >= %2d: %d positions, %d claims stand, "
-           "median %.3f ms, slowest %.3f ms, %ld over 50 ms; %ld positions searched, %ld at most\n",
-           left, min_ns_points, count, accepted, ms[ms.size() / 2], ms.back(), over, searched, most);
+           "median %.3f ms, slowest %.3f ms, %ld over 50 ms; %ld positions searched, %ld at most (case %d)\n",
+           left, min_ns_points, count, accepted, ms[ms.size() / 2], ms.back(), over, searched, most, most_case);
 }
 
 }  // namespace

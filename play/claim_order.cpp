@@ -1,6 +1,7 @@
 // The cards the claim's search tries at each turn, and their order.
 #include "play/claim_order.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "play/claim_rules.h"
@@ -17,7 +18,8 @@ enum CardKind {
     KIND_UNDER_PARTNER,    // North-South's card under partner's winner
     KIND_TAKES,            // North-South's card that takes the trick
     KIND_DEFENDER_TAKES,   // a defender's card that takes the trick
-    KIND_DEFENDER_DISCARD, // a defender's discard from a side suit
+    KIND_DEFENDER_DISCARD, // a defender's discard from a side suit where he holds spare length
+    KIND_DEFENDER_KEEPS,   // a defender's discard from a side suit whose length he keeps
     KIND_LOW,              // any other card
 };
 
@@ -33,6 +35,7 @@ constexpr Band bands[] = {
     {60, -1},   // KIND_TAKES: the cheapest first
     {60, +1},   // KIND_DEFENDER_TAKES: the highest first
     {40, -1},   // KIND_DEFENDER_DISCARD: from the suits least guarded, lowest first
+    {8, -1},    // KIND_DEFENDER_KEEPS: likewise, after every other card
     {20, -1},   // KIND_LOW: the lowest first
 };
 
@@ -50,6 +53,17 @@ int score(CardKind kind, int rank, int guards = 0)
 int guarded(const Position& p, int seat, int suit)
 {
     return cards(ranks_below(p.north_south_cards(suit), highest(p.hand[seat][suit])));
+}
+
+// Whether the East-West seat holds more cards of the suit than either hand
+// of North-South's: they can lead it no more often than their longer
+// holding, so his cards beyond that never have to follow, and one of them
+// goes at no cost. Else his length may be what keeps the suit: a discard
+// from it is tried last.
+bool spare_length(const Position& p, int seat, int suit)
+{
+    return cards(p.hand[seat][suit]) >
+           std::max(cards(p.hand[SEAT_NORTH][suit]), cards(p.hand[SEAT_SOUTH][suit]));
 }
 
 // The highest card of the run of mine that holds rank: cards of mine with
@@ -156,7 +170,7 @@ CardKind kind_of(const Position& p, int seat, const Trick& t, int pos, int suit,
     if (takes)
         return KIND_DEFENDER_TAKES;
     if (suit != t.led && suit != p.trumps)
-        return KIND_DEFENDER_DISCARD;
+        return spare_length(p, seat, suit) ? KIND_DEFENDER_DISCARD : KIND_DEFENDER_KEEPS;
     return KIND_LOW;
 }
 
@@ -197,8 +211,8 @@ int choices(const Position& p, const ClaimRules& rules, int seat, const Trick& t
             if (rules.third_card_holds && ours && pos == 2 && !third_card_holds(p, seat, after))
                 continue;
             const CardKind kind = kind_of(p, seat, t, pos, suit, rank, after, mine, apart, all);
-            moves[count++] =
-                Move{suit, rank, score(kind, rank, kind == KIND_DEFENDER_DISCARD ? guarded(p, seat, suit) : 0)};
+            const bool discard = kind == KIND_DEFENDER_DISCARD || kind == KIND_DEFENDER_KEEPS;
+            moves[count++] = Move{suit, rank, score(kind, rank, discard ? guarded(p, seat, suit) : 0)};
         }
     }
     for (int i = 1; i < count; i++)
