@@ -60,7 +60,7 @@ void redraw(Win& w)
 
 void bid_pause(Win& w)
 {
-    static const char* const pauses[] = {"no pause", "half a second", "one second", "one and a half seconds",
+    static const char* const pauses[] = {"no pause", "half a second", "one second", "a second and a half",
                                          "two seconds"};
     w.bid_rate = w.bid_rate >= 0 && w.bid_rate < 4 ? w.bid_rate + 1 : 0;
     snprintf(w.textbuf, sizeof w.textbuf, "Before each call: %s", pauses[w.bid_rate]);
@@ -87,7 +87,7 @@ void revolve(Win& w)
     score_if_due(w);
     w.deal_mode = DEAL_REVOLVE;
     w.new_hand_step();
-    w.say("Each seat has the hand of the seat before it");
+    w.say("Each seat has the hand on its right");
 }
 
 // The prompt of the points entry; `over` when the digit typed would have
@@ -97,9 +97,9 @@ void hcp_prompt(Win& w, bool over = false)
     if (over)
         snprintf(w.textbuf, sizeof w.textbuf, "At most 30 points, then Return: %d", w.hcp_typed);
     else if (w.hcp_typed < 0)
-        snprintf(w.textbuf, sizeof w.textbuf, "South's points (0 to 30), then Return: ");
+        snprintf(w.textbuf, sizeof w.textbuf, "South's points (0 to 30), Return: ");
     else
-        snprintf(w.textbuf, sizeof w.textbuf, "South's points (0 to 30), then Return: %d", w.hcp_typed);
+        snprintf(w.textbuf, sizeof w.textbuf, "South's points (0 to 30), Return: %d", w.hcp_typed);
     w.say(w.textbuf);
 }
 

@@ -12,6 +12,9 @@ namespace {
 
 // The answer's band: its top from the bottom of the window, and its height.
 constexpr int ANSWER_DY = 119, ANSWER_H = 17;
+// Where the room of an answer begins, from the middle of the window: right of
+// the Continue picture, which trick ends draw at W / 2 - 34 .. W / 2 + 34.
+constexpr int ANSWER_ROOM_DX = 36;
 
 }  // namespace
 
@@ -31,13 +34,18 @@ void Win::say(const char* text)
     if (len == 0)
         return;  // an empty answer only takes the last one away
 
-    // Black under the text alone, so that it reads on any screen.
+    // The answers fit right of the Continue picture, where they are drawn
+    // over what lies there (the black, the small window's table legs). A
+    // longer one, such as a file's name, reaches further left, on black so
+    // that it reads over the table.
     const int width = font14 ? XTextWidth(font14, message, len) : 0;
     message_x = W - 8 - width < 0 ? 0 : W - 8 - width;
     message_w = W - 2 - message_x;
     XCopyArea(display, window, message_under, gc, message_x, y, message_w, ANSWER_H, 0, 0);
     message_shown = true;
-    XSetForeground(display, gc, get_color("#000000"));
-    XFillRectangle(display, window, gc, message_x, y, message_w, ANSWER_H);
+    if (message_x < W / 2 + ANSWER_ROOM_DX) {
+        XSetForeground(display, gc, get_color("#000000"));
+        XFillRectangle(display, window, gc, message_x, y, message_w, ANSWER_H);
+    }
     TextOu2(W - 6 - width / 2, y + 1, message, "#DDDDDD");
 }

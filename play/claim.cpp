@@ -13,7 +13,7 @@ void Win::claim()
 {
     claim_search();
     if (result == 0) {
-        say("The claim is refused: East-West can take a trick");
+        say("Refused: East-West can take a trick");
         return;
     }
 

@@ -522,7 +522,7 @@ TEST_F(ClaimScreen, ControlPClaimsFromCardEntry)
     table(end_positions[10], S, "3N", 7, 4);  // the finesse into East's king
     key(XK_p, ControlMask);
     EXPECT_EQ(w->mode, MODE_PLAY_CARD);
-    EXPECT_STREQ(w->message, "The claim is refused: East-West can take a trick");
+    EXPECT_STREQ(w->message, "Refused: East-West can take a trick");
 
     table(four_spades_left, S, "4H", 6, 3);
     key(XK_p, ControlMask);
@@ -579,7 +579,7 @@ TEST_F(ClaimScreen, ARefusedClaimChangesNothing)
 
     EXPECT_TRUE(PlaySnapshot(w) == before);
     EXPECT_EQ(w->assist_mode, assist);
-    const char* text = "The claim is refused: East-West can take a trick";
+    const char* text = "Refused: East-West can take a trick";
     EXPECT_STREQ(w->message, text);
     const int width = XTextWidth(w->font14, text, int(strlen(text)));
     shows_text(W - 6 - width / 2, H - 118, text, "#DDDDDD");

@@ -179,7 +179,7 @@ TEST_F(Commands, F6DealsSouthThePointsTyped)
     EXPECT_EQ(w->hcp_entry, 2);
     key(XK_1);
     key(XK_7);
-    EXPECT_EQ(message(), "South's points (0 to 30), then Return: 17");
+    EXPECT_EQ(message(), "South's points (0 to 30), Return: 17");
     key(XK_9);  // 179 is no target: the 9 is not taken, and the answer says why
     EXPECT_EQ(message(), "At most 30 points, then Return: 17");
     expose();

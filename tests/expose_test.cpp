@@ -4,6 +4,8 @@
 // what lay under an answer comes back when it goes.
 #include <X11/keysym.h>
 
+#include <algorithm>
+
 #include <cctype>
 #include <cstdio>
 #include <string>
@@ -307,7 +309,7 @@ protected:
         land();
         XSync(w->display, True);
         const Pixels drawn = window();
-        w->say("The claim is refused: East-West can take a trick");
+        w->say("Refused: East-West can take a trick");
         ASSERT_GT(compare(drawn, window()).count, 0) << "no answer in sight";
         w->say("Cards fly to the table");
         XSync(w->display, False);
@@ -357,6 +359,72 @@ TEST_P(Answers, AnAnswerGoesWithItsScreen)
     key(XK_F2);
     const Difference d = outside_answer(diagram);
     EXPECT_EQ(d.count, 0) << "outside the answer: " << describe(d);
+}
+
+// Every answer of the commands lies right of the Continue picture and changes
+// nothing under it but the pixels of its text: no black box over the small
+// window's table legs, no text over the picture. The settings' answers and
+// those of the points entry are said when a trick is done, the refused claim
+// in card entry.
+TEST_P(Answers, EveryAnswerLeavesWhatLiesUnderItsText)
+{
+    const int W = w->win_w, H = w->win_h;
+    XColor text_colour;
+    text_colour.pixel = w->get_color("#DDDDDD");  // the palette's colour for the answers
+    XQueryColor(w->display, w->cmap, &text_colour);
+    const uint32_t ink = uint32_t(text_colour.red >> 8) << 16 | uint32_t(text_colour.green >> 8) << 8 |
+                         uint32_t(text_colour.blue >> 8);
+    auto expect_only_text = [&](const Pixels& before, const char* after_keys) {
+        SCOPED_TRACE(testing::Message() << after_keys << ", window " << W << " x " << H);
+        XSync(w->display, False);
+        const Pixels now = window();
+        int changed = 0, stray = 0, left = W;
+        std::string first_stray;
+        for (int y = 0; y < H; y++)
+            for (int x = 0; x < W; x++) {
+                if (before.at(x, y) == now.at(x, y))
+                    continue;
+                changed++;
+                left = std::min(left, x);
+                if (now.at(x, y) != ink && stray++ == 0)
+                    first_stray = (testing::Message() << "(" << x << ", " << y << ") " << std::hex << before.at(x, y)
+                                                      << " -> " << now.at(x, y))
+                                      .GetString();
+            }
+        EXPECT_GT(changed, 0) << "no answer in sight: " << w->message;
+        EXPECT_EQ(stray, 0) << "pixels other than the text's changed, the first at " << first_stray << ": "
+                            << w->message;
+        EXPECT_GE(left, W / 2 + 36) << "the answer reaches the Continue picture: " << w->message;
+    };
+
+    start(WEST_STRONG, SEAT_SOUTH);
+    ASSERT_NO_FATAL_FAILURE(pass_out_the_auction());
+    key(XK_Return);
+    land();
+    ASSERT_NO_FATAL_FAILURE(play_to(MODE_TRICK_DONE));
+    XSync(w->display, True);
+    const Pixels trick_done = window();
+    struct Step {
+        KeySym key;
+        const char* what;
+    };
+    const Step steps[] = {
+        {XK_F2, "F2"}, {XK_F2, "F2 twice"}, {XK_F2, "F2 three times"}, {XK_F2, "F2 four times"},
+        {XK_F2, "F2 five times"}, {XK_F3, "F3"}, {XK_F3, "F3 twice"}, {XK_F6, "F6"}, {XK_3, "F6 3"},
+        {XK_0, "F6 30"}, {XK_9, "F6 309"}, {XK_Escape, "F6 Escape"},
+    };
+    for (const Step& s : steps) {
+        key(s.key);
+        expect_only_text(trick_done, s.what);
+    }
+
+    key(XK_Return);  // the next trick, drawn afresh without an answer
+    ASSERT_NO_FATAL_FAILURE(play_to(MODE_PLAY_CARD));
+    XSync(w->display, True);
+    const Pixels card_entry = window();
+    key(XK_p, ControlMask);
+    ASSERT_EQ(w->mode, MODE_PLAY_CARD) << "the claim is refused";
+    expect_only_text(card_entry, "Control-P");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Answers, testing::Values(790, 640),

@@ -195,7 +195,7 @@ TEST_F(LeaveHand, ThePointsEntryAnswersEveryDigit)
     EXPECT_EQ(w->hcp_typed, 3);
     EXPECT_EQ(std::string(w->message), "At most 30 points, then Return: 3");
     key(XK_0);
-    EXPECT_EQ(std::string(w->message), "South's points (0 to 30), then Return: 30");
+    EXPECT_EQ(std::string(w->message), "South's points (0 to 30), Return: 30");
     key(XK_5);
     EXPECT_EQ(w->hcp_typed, 30);
     EXPECT_EQ(std::string(w->message), "At most 30 points, then Return: 30");
