@@ -32,10 +32,9 @@ const OddsLine odds_lines[] = {
 
 void Win::bidding_system_screen()
 {
+    page_start();
     const int u = line_u;
     const int x = lay_w / 2;
-    drop_flights();  // the page covers the play table
-    clear_screen();
     page_frame(160, 40, win_w - 320, win_h - 80);
 
     // Every line is copied whole into textbuf and drawn from there.
@@ -64,9 +63,8 @@ void Win::bidding_system_screen()
 
 void Win::odds_screen()
 {
+    page_start();
     const int x = lay_w / 2;
-    drop_flights();  // the page covers the play table
-    clear_screen();
     // The frame keeps the line attributes that the other screens set.
     DrawRectangle(40, 40, win_w - 80, win_h - 80, "#880000");
 

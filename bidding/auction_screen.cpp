@@ -225,7 +225,7 @@ void Win::showbid()
     if (mode == MODE_BID || mode == MODE_BID_STRAIN) {
         draw_screen(*this);
         DrawWindow();
-        if (call_no > 1 && alert_shown != 0)
+        if (alert_shown != 0)
             alert(*this, *alert_letters[alert_shown - 1]);
         if (mode == MODE_BID_STRAIN)
             return;
@@ -263,8 +263,6 @@ void Win::showbid()
         BidOut(x, y, level);
         if (is_level_bid(level))
             BidOu2(x, y, strain);
-        if (call_no == 1)
-            alert_shown = 0;  // the last deal's letter is gone with its screen
         alert_markers(*this);
 
         last_call = level;

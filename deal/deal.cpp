@@ -79,6 +79,7 @@ void Win::deal()
         ace_ask = ASK_NONE;
         takeout_pending = pair_points = convention_mark = 0;
         conv_seq = 0;  // no convention call of an abandoned auction is answered in this one
+        alert_shown = 0;
         own_bid_count = partner_bid_count = opened_by = opp_has_bid = opp_last_strain = 0;
         // The computer's bidding: its Blackwood sequence and work values.
         bw_phase = BW_NONE;

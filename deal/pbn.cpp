@@ -528,6 +528,20 @@ void tell(Win& w, const char* format, ...)
 
 }  // namespace
 
+// Export format ends every line with CR LF: the text is written with LF and
+// turned into that form once.
+static std::string export_lines(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size() + text.size() / 16);
+    for (char c : text) {
+        if (c == '\n')
+            out += '\r';
+        out += c;
+    }
+    return out;
+}
+
 // One game of the current hand in PBN export format: the fifteen tags of the
 // mandatory set in their order, the auction and the play so far, and the
 // empty line that ends it; one blank between tokens, CR LF after every line.
@@ -575,29 +589,29 @@ static std::string game_text(Win& w)
             result = std::to_string(o.declarer % 2 == SIDE_NS ? w.ns_tricks : w.ew_tricks);
     }
 
-    append(out, "[Event \"Tenace rubber bridge\"]\r\n");
-    append(out, "[Site \"?\"]\r\n");
-    append(out, "[Date \"%s\"]\r\n", date);
-    append(out, "[Board \"%d\"]\r\n", w.hand_no);
-    append(out, "[West \"?\"]\r\n[North \"?\"]\r\n[East \"?\"]\r\n[South \"?\"]\r\n");
-    append(out, "[Dealer \"%c\"]\r\n", SEAT_LETTER[w.dealer & 3]);
-    append(out, "[Vulnerable \"%s\"]\r\n", vulnerable);
-    append(out, "[Deal \"%s\"]\r\n", deal.c_str());
-    append(out, "[Scoring \"Rubber\"]\r\n");
-    append(out, "[Declarer \"%s\"]\r\n", declarer.c_str());
-    append(out, "[Contract \"%s\"]\r\n", contract.c_str());
-    append(out, "[Result \"%s\"]\r\n", result.c_str());
+    append(out, "[Event \"Tenace rubber bridge\"]\n");
+    append(out, "[Site \"?\"]\n");
+    append(out, "[Date \"%s\"]\n", date);
+    append(out, "[Board \"%d\"]\n", w.hand_no);
+    append(out, "[West \"?\"]\n[North \"?\"]\n[East \"?\"]\n[South \"?\"]\n");
+    append(out, "[Dealer \"%c\"]\n", SEAT_LETTER[w.dealer & 3]);
+    append(out, "[Vulnerable \"%s\"]\n", vulnerable);
+    append(out, "[Deal \"%s\"]\n", deal.c_str());
+    append(out, "[Scoring \"Rubber\"]\n");
+    append(out, "[Declarer \"%s\"]\n", declarer.c_str());
+    append(out, "[Contract \"%s\"]\n", contract.c_str());
+    append(out, "[Result \"%s\"]\n", result.c_str());
 
     // The calls made so far, four to a line; "*" marks an auction not ended.
     const int calls = w.call_no - 1;
     if (calls >= 1) {
-        append(out, "[Auction \"%c\"]\r\n", SEAT_LETTER[w.dealer & 3]);
+        append(out, "[Auction \"%c\"]\n", SEAT_LETTER[w.dealer & 3]);
         for (int k = 1; k <= calls; k++) {
             out += call_text(w.bid[k]);
-            out += k % 4 == 0 || k == calls ? "\r\n" : " ";
+            out += k % 4 == 0 || k == calls ? "\n" : " ";
         }
         if (!o.complete)
-            out += "*\r\n";
+            out += "*\n";
     }
 
     // The cards played so far, a trick to a line, each line from the opening
@@ -605,7 +619,7 @@ static std::string game_text(Win& w)
     // play has not ended.
     if (o.complete && !o.passed_out && w.trick_no >= 1 && w.history[1].cards[0][1] != 0) {
         const int opening = (o.declarer + 1) % 4;
-        append(out, "[Play \"%c\"]\r\n", SEAT_LETTER[opening]);
+        append(out, "[Play \"%c\"]\n", SEAT_LETTER[opening]);
         bool ended = false;
         for (int t = 1; t <= 13 && w.history[t].cards[0][1] != 0; t++) {
             const TrickRecord& h = w.history[t];
@@ -623,14 +637,14 @@ static std::string game_text(Win& w)
                     out += '-';
                 }
             }
-            out += "\r\n";
+            out += "\n";
             ended = t == 13 && full;
         }
         if (!ended)
-            out += "*\r\n";
+            out += "*\n";
     }
-    out += "\r\n";
-    return out;
+    out += "\n";
+    return export_lines(out);
 }
 
 void Win::save_pbn()
@@ -693,13 +707,14 @@ void Win::save_pbn()
         // export format.
         std::string head;
         if (sc.bytes == 0)
-            head = "% PBN 2.1\r\n% EXPORT\r\n\r\n";
+            head = "% PBN 2.1\n% EXPORT\n\n";
         if (sc.ends_in_comment)
             head += "}";
         if (!sc.ends_line || sc.ends_in_comment)
-            head += "\r\n";
+            head += "\n";
         if (!sc.ends_blank)
-            head += "\r\n";
+            head += "\n";
+        head = export_lines(head);
         if (!write_all(out, head.data(), head.size()) || !write_all(out, game.data(), game.size()))
             err = errno;
     }

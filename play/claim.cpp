@@ -17,19 +17,14 @@ void Win::claim()
         return;
     }
 
-    // The tricks left, this one included, go to North-South.
+    // The tricks left, this one included, go to North-South, and the play
+    // ends: the summary over the table with every hand face up as the claim
+    // leaves them, drawn afresh on black by the routine that draws it again.
     ns_tricks += 14 - trick_no;
     trick_no = 13;
     cards_in_trick = 0;
     mode = MODE_HAND_OVER;
-
-    // The table with every hand face up, as the claim leaves them, drawn
-    // afresh on black.
-    const int kept[3] = {show_west, show_north, show_east};
-    show_west = show_north = show_east = 1;
+    phase = PHASE_CONTINUE;
     clear_screen();
-    displ4();
-    show_west = kept[0], show_north = kept[1], show_east = kept[2];
-
-    hand_over();
+    showplay();
 }
